@@ -1,0 +1,81 @@
+#include "ClockEngine.h"
+
+#include "WrapInt.h"
+
+namespace tikora {
+
+void ClockEngine::ResetClocks() {
+    const std::int32_t start = WrapMul(host_.StartTimeMinutes(), TenthsPerMinute);
+    state_.TimeLeft = {start, start};
+    state_.MoveCount = 0;
+    state_.SideToMove = White;
+    host_.doPaint();
+    state_.SwitchGuard = 0;
+}
+
+void ClockEngine::Tick() {
+    if (state_.SwitchGuard > 0) {
+        --state_.SwitchGuard;
+    }
+    std::int32_t& running = state_.TimeLeft[state_.SideToMove];
+    if (running > 0) {
+        --running;
+    } else {
+        // The clock reached zero on the previous tick: it has been shown at
+        // 00:00:00 for one tick, and now the game is over.
+        SetStopped(true);
+        host_.ShowTimeOut();
+    }
+    host_.doPaint();
+}
+
+void ClockEngine::Switch() {
+    if (state_.SwitchGuard > 0) {
+        return;
+    }
+    std::int32_t& mover = state_.TimeLeft[state_.SideToMove];
+    mover = WrapAdd(mover, WrapMul(host_.IncrementSeconds(), TenthsPerSecond));
+    state_.SideToMove = static_cast<std::uint16_t>(1 - state_.SideToMove);
+    if (state_.SideToMove == White) {
+        ++state_.MoveCount;
+        GrantAddedTimeAtSetMove();
+    }
+    state_.SwitchGuard = SwitchGuardTicks;
+}
+
+// Tested at every full move against the fields as they are now; nothing
+// remembers a grant, so raising the field during a game grants it again.
+void ClockEngine::GrantAddedTimeAtSetMove() {
+    if (host_.AddedTimeMoves() != state_.MoveCount || !host_.UseAddedTime()) {
+        return;
+    }
+    const std::int32_t added = WrapMul(host_.AddedTimeMinutes(), TenthsPerMinute);
+    for (std::int32_t& time : state_.TimeLeft) {
+        time = WrapAdd(time, added);
+    }
+}
+
+void ClockEngine::SetPaused(bool paused) {
+    flags_.Paused = paused;
+    ApplyRules(PauseMembers);
+}
+
+void ClockEngine::SetStopped(bool stopped) {
+    flags_.Stopped = stopped;
+    if (!stopped) {
+        SetPaused(false);
+    }
+    ApplyRules(AllRunMembers);
+    if (!stopped) {
+        // Leaving the Stopped state always starts a new game.
+        ResetClocks();
+    }
+}
+
+template <std::size_t N> void ClockEngine::ApplyRules(const std::array<RunMember, N>& members) {
+    for (RunMember member : members) {
+        host_.SetMemberEnabled(member, IsEnabled(member, flags_));
+    }
+}
+
+} // namespace tikora

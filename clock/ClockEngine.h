@@ -1,0 +1,39 @@
+// The chess clock's rules: reset, tick, switch, and the three run states.
+//
+// ClockEngine holds the clock state and the run flags and is the only thing
+// that changes them. It reads the time control from its host and tells the
+// host when to repaint, which members to enable and when to announce a
+// time-out. It knows nothing of windows or timers, so tests drive it by hand.
+#pragma once
+
+#include "ClockHost.h"
+#include "ClockState.h"
+
+namespace tikora {
+
+class ClockEngine {
+public:
+    explicit ClockEngine(ClockHost& host) : host_(host) {}
+
+    const ClockState& State() const { return state_; }
+    RunFlags Flags() const { return flags_; }
+
+    // Both sides get the start time and White's clock runs.
+    void ResetClocks();
+    // One tenth of a second of the running clock; a clock at or below zero times out.
+    void Tick();
+    // The player whose clock runs hands the move over, unless the guard is up.
+    void Switch();
+    void SetStopped(bool stopped);
+    void SetPaused(bool paused);
+
+private:
+    template <std::size_t N> void ApplyRules(const std::array<RunMember, N>& members);
+    void GrantAddedTimeAtSetMove();
+
+    ClockHost& host_;
+    ClockState state_;
+    RunFlags flags_;
+};
+
+} // namespace tikora

@@ -1,0 +1,45 @@
+// Everything the players see of the clock state, as one pure computation.
+//
+// The window's doPaint applies a ClockView to its controls; nothing here
+// knows of widgets, and nothing here keeps state between refreshes.
+#pragma once
+
+#include "clock/ClockState.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tikora {
+
+// The switch button names the side that plays once it is pressed.
+inline constexpr std::array<std::string_view, 2> PlayCaptions{"Black To Play", "White To Play"};
+
+inline constexpr int GaugeMax = 1000;
+
+struct ClockView {
+    std::string TimeWhite;
+    std::string TimeBlack;
+    std::string Moves;
+    std::string PlayCaption;
+    bool ShapeWhiteVisible = false;
+    bool ShapeBlackVisible = false;
+    int GaugeWhite = 0; // used share of the start time, in thousandths
+    int GaugeBlack = 0;
+
+    bool operator==(const ClockView&) const = default;
+};
+
+// Decimal text of n, with "0" put in front until it has two characters.
+std::string TwoDigits(std::int64_t n);
+// hh:mm:ss of a time in tenths; tenths are dropped, hours are not limited.
+std::string TimeText(std::int32_t tenths);
+// "0 move", "1 move", "2 moves".
+std::string MovesText(std::uint16_t moveCount);
+// Thousandths of the start time used; a start time below 1 minute counts as 1.
+int GaugeValue(std::int32_t timeLeft, std::int32_t startTimeMinutes);
+
+ClockView ComputeClockView(const ClockState& state, std::int32_t startTimeMinutes);
+
+} // namespace tikora
