@@ -14,3 +14,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j "$(nproc)"
+
+# Bounded fuzzing of the settings reader and the number conversion.
+if [ -f scripts/fuzz.sh ]; then
+    bash scripts/fuzz.sh
+fi
