@@ -1,0 +1,96 @@
+#include "settings/ClockSettings.h"
+
+#include "display/WholeNumber.h"
+#include "settings/IniFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <string>
+
+namespace tikora {
+namespace {
+
+// Enough of the offending text to recognise it.
+constexpr qsizetype ShownTextLength = 32;
+
+QByteArrayView Bytes(std::string_view text) {
+    return {text.data(), qsizetype(text.size())};
+}
+
+QString FromView(std::string_view text) {
+    return QString::fromLatin1(Bytes(text));
+}
+
+// The stored text for a message: cut, and with anything that would not show
+// as itself (line breaks, controls, direction overrides) written as \x or \u.
+QString ShownText(const QByteArray& stored) {
+    QString text = QString::fromUtf8(stored.left(ShownTextLength));
+    if (!text.isEmpty() && text.back().isHighSurrogate()) {
+        text.chop(1);
+    }
+    QString shown;
+    for (const QChar c : text) {
+        if (c.isPrint() || c.isSurrogate()) {
+            shown += c;
+        } else {
+            const bool small = c.unicode() < 0x100;
+            shown += (small ? QStringLiteral("\\x") : QStringLiteral("\\u")) +
+                     QStringLiteral("%1").arg(c.unicode(), small ? 2 : 4, 16, QLatin1Char('0'));
+        }
+    }
+    return stored.size() > ShownTextLength ? shown + QStringLiteral("...") : shown;
+}
+
+QString NotANumberMessage(const QString& path, const SettingsKey& key, const QByteArray& stored,
+                          std::int32_t kept) {
+    return QStringLiteral("'%1' is not a valid whole number for %2 in %3; %4 stays %5")
+        .arg(ShownText(stored), FromView(key.readName), QFileInfo(path).fileName(),
+             FromView(key.meaning), QString::number(kept));
+}
+
+QByteArray Read(const QString& path, const SettingsKey& key) {
+    return ReadIniString(path, Bytes(SettingsSection), Bytes(key.readName), Bytes(key.defaultText));
+}
+
+std::string StoredText(const SettingsKey& key, const SettingsFields& fields) {
+    if (key.field) {
+        return WholeNumberText(fields.FieldValue(*key.field));
+    }
+    return fields.UseAddedTime() ? "yes" : "no";
+}
+
+} // namespace
+
+QString SettingsFilePath() {
+    // On Linux the folder comes from /proc/self/exe, which names the real file
+    // even when the program was started through a link.
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + FromView(SettingsFileName);
+}
+
+QStringList LoadSettings(const QString& path, SettingsFields& fields) {
+    QStringList messages;
+    for (const SettingsKey& key : SettingsKeys) {
+        const QByteArray stored = Read(path, key);
+        if (!key.field) {
+            fields.SetUseAddedTime(stored == "yes");
+        } else if (const std::optional<std::int32_t> value =
+                       TextToWholeNumber(std::string_view(stored.constData(), stored.size()))) {
+            fields.SetFieldValue(*key.field, *value);
+        } else {
+            messages << NotANumberMessage(path, key, stored, fields.FieldValue(*key.field));
+        }
+    }
+    return messages;
+}
+
+bool SaveSettings(const QString& path, const SettingsFields& fields) {
+    for (const SettingsKey& key : SettingsKeys) {
+        const std::string text = StoredText(key, fields);
+        if (!WriteIniString(path, Bytes(SettingsSection), Bytes(key.writtenName), Bytes(text))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace tikora

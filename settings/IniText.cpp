@@ -1,0 +1,182 @@
+#include "settings/IniText.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tikora {
+namespace {
+
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView TrimBlanks(QByteArrayView text) {
+    while (!text.isEmpty() && IsBlank(text.front())) {
+        text = text.sliced(1);
+    }
+    while (!text.isEmpty() && IsBlank(text.back())) {
+        text.chop(1);
+    }
+    return text;
+}
+
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(QByteArrayView a, QByteArrayView b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+QByteArrayView Unquoted(QByteArrayView value) {
+    const bool quoted = value.size() >= 2 && value.front() == value.back() &&
+                        (value.front() == '"' || value.front() == '\'');
+    return quoted ? value.sliced(1, value.size() - 2) : value;
+}
+
+bool HasLineBreak(QByteArrayView text) {
+    return text.contains('\n') || text.contains('\r');
+}
+
+bool IsPlainName(QByteArrayView name) {
+    return !name.isEmpty() && TrimBlanks(name) == name && !HasLineBreak(name);
+}
+
+// One line of the text: [begin, end) is its content without the line break,
+// next is where the following line starts.
+struct Line {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    qsizetype next = 0;
+};
+
+// Where a section and a key stand, and where a missing key would go.
+struct Location {
+    std::optional<Line> key;
+    std::optional<Line> lastOfSection; // the last key line, or the header
+    std::optional<Line> lastOfText;
+};
+
+class LineReader {
+public:
+    explicit LineReader(const QByteArray& bytes)
+        : bytes_(bytes)
+        , next_(bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0) {}
+
+    std::optional<Line> Next() {
+        if (next_ >= bytes_.size()) {
+            return std::nullopt;
+        }
+        const qsizetype newline = bytes_.indexOf('\n', next_);
+        Line line{next_, newline < 0 ? bytes_.size() : newline, 0};
+        line.next = newline < 0 ? bytes_.size() : newline + 1;
+        if (line.end > line.begin && bytes_[line.end - 1] == '\r') {
+            --line.end;
+        }
+        next_ = line.next;
+        return line;
+    }
+
+    QByteArrayView Content(const Line& line) const {
+        return QByteArrayView(bytes_).sliced(line.begin, line.end - line.begin);
+    }
+
+private:
+    const QByteArray& bytes_;
+    qsizetype next_;
+};
+
+std::optional<QByteArrayView> SectionName(QByteArrayView content) {
+    QByteArrayView text = TrimBlanks(content);
+    if (!text.startsWith('[')) {
+        return std::nullopt;
+    }
+    text = text.sliced(1);
+    const qsizetype close = text.indexOf(']');
+    return TrimBlanks(close < 0 ? text : text.first(close));
+}
+
+Location Locate(const QByteArray& bytes, QByteArrayView section, QByteArrayView key) {
+    Location location;
+    LineReader reader(bytes);
+    bool inSection = false;
+    while (const std::optional<Line> line = reader.Next()) {
+        location.lastOfText = line;
+        const QByteArrayView content = reader.Content(*line);
+        if (const std::optional<QByteArrayView> name = SectionName(content)) {
+            if (location.lastOfSection) {
+                break; // only the first matching section counts
+            }
+            inSection = SameName(*name, section);
+            if (inSection) {
+                location.lastOfSection = line;
+            }
+            continue;
+        }
+        const qsizetype equals = content.indexOf('=');
+        if (!inSection || equals < 0) {
+            continue;
+        }
+        if (SameName(TrimBlanks(content.first(equals)), key)) {
+            location.key = line;
+            return location;
+        }
+        location.lastOfSection = line;
+    }
+    return location;
+}
+
+QByteArray LineBreakOf(const QByteArray& bytes) {
+    const qsizetype newline = bytes.indexOf('\n');
+    return newline > 0 && bytes[newline - 1] == '\r' ? QByteArray("\r\n") : QByteArray("\n");
+}
+
+} // namespace
+
+IniText::IniText(QByteArray bytes)
+    : bytes_(std::move(bytes)) {}
+
+std::optional<QByteArray> IniText::Value(QByteArrayView section, QByteArrayView key) const {
+    const Location location = Locate(bytes_, section, key);
+    if (!location.key) {
+        return std::nullopt;
+    }
+    const QByteArrayView content =
+        QByteArrayView(bytes_).sliced(location.key->begin, location.key->end - location.key->begin);
+    return Unquoted(TrimBlanks(content.sliced(content.indexOf('=') + 1))).toByteArray();
+}
+
+bool IniText::SetValue(QByteArrayView section, QByteArrayView key, QByteArrayView value) {
+    if (!IsPlainName(section) || section.contains(']') || !IsPlainName(key) || key.contains('=') ||
+        key.startsWith('[') || HasLineBreak(value)) {
+        return false;
+    }
+    const Location location = Locate(bytes_, section, key);
+    if (location.key) {
+        const qsizetype valueBegin = bytes_.indexOf('=', location.key->begin) + 1;
+        bytes_.replace(valueBegin, location.key->end - valueBegin, value);
+        return true;
+    }
+    const QByteArray lineBreak = LineBreakOf(bytes_);
+    QByteArray lines = key.toByteArray() + '=' + value.toByteArray() + lineBreak;
+    if (!location.lastOfSection) {
+        lines.prepend('[' + section.toByteArray() + ']' + lineBreak);
+    }
+    const std::optional<Line> after =
+        location.lastOfSection ? location.lastOfSection : location.lastOfText;
+    if (!after) {
+        bytes_.append(lines);
+    } else if (after->next > after->end && bytes_[after->next - 1] == '\n') {
+        bytes_.insert(after->next, lines);
+    } else {
+        // The last line has no line break: end it, and let the new last line
+        // end as it did (with nothing, or a lone "\r").
+        lines.chop(lineBreak.size());
+        bytes_.insert(after->end, lineBreak + lines);
+    }
+    return true;
+}
+
+} // namespace tikora

@@ -1,1 +1,0 @@
-// Replaced by the settings file reader and writer.
