@@ -1,0 +1,232 @@
+#include "ui/timer/TickTimer.h"
+
+#include "FakeClock.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace tikora {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+using testing::FakeClock;
+
+// A tick timer on a clock the test moves, with a count of what it emitted
+// and an optional handler run on each tick.
+class TickTimerTest : public ::testing::Test {
+protected:
+    TickTimerTest() {
+        QObject::connect(&timer, &TickTimer::Timeout, [this] {
+            ++ticks;
+            if (onTick) {
+                onTick();
+            }
+        });
+    }
+
+    // Moves the clock on and runs what the wake-up runs; returns the ticks it emitted.
+    int WakeAfter(nanoseconds elapsed) {
+        clock.Advance(elapsed);
+        const int before = ticks;
+        timer.DeliverDueTicks();
+        return ticks - before;
+    }
+
+    FakeClock clock;
+    TickTimer timer{clock};
+    int ticks = 0;
+    std::function<void()> onTick;
+};
+
+TEST_F(TickTimerTest, StartsDisabledAt100Milliseconds) {
+    EXPECT_FALSE(timer.IsEnabled());
+    EXPECT_EQ(timer.Interval(), 100ms);
+    EXPECT_FALSE(timer.ArmedDelay());
+    EXPECT_EQ(WakeAfter(10s), 0);
+}
+
+TEST_F(TickTimerTest, EnablingArmsAFullInterval) {
+    timer.SetEnabled(true);
+    EXPECT_TRUE(timer.IsEnabled());
+    EXPECT_EQ(timer.ArmedDelay(), 100ms);
+    EXPECT_EQ(WakeAfter(100ms), 1);
+    EXPECT_EQ(timer.ArmedDelay(), 100ms);
+}
+
+TEST_F(TickTimerTest, StallDeliversEveryMissedTickAndKeepsPhase) {
+    timer.SetEnabled(true);
+    EXPECT_EQ(WakeAfter(350ms), 3);
+    EXPECT_EQ(timer.ArmedDelay(), 50ms);
+    EXPECT_EQ(WakeAfter(50ms), 1);
+    EXPECT_EQ(timer.ArmedDelay(), 100ms);
+}
+
+// A wake-up before the tick is due delivers nothing and re-arms for the rest,
+// rounded up to the wake-up timer's whole milliseconds, never down.
+TEST_F(TickTimerTest, NeverDeliversEarly) {
+    struct Case {
+        nanoseconds early;
+        milliseconds rearm;
+    };
+    for (const Case c : {Case{1ns, 1ms}, Case{999'999ns, 1ms}, Case{1ms, 1ms},
+                         Case{40'500'000ns, 41ms}, Case{99'999'999ns, 100ms}}) {
+        SCOPED_TRACE(c.early.count());
+        timer.SetEnabled(true);
+        EXPECT_EQ(WakeAfter(100ms - c.early), 0);
+        EXPECT_EQ(timer.ArmedDelay(), c.rearm);
+        EXPECT_EQ(timer.TimeToNextTick(), c.early);
+        EXPECT_EQ(WakeAfter(c.early), 1);
+        timer.SetEnabled(false);
+    }
+}
+
+TEST_F(TickTimerTest, ReEnablingStartsAFreshSchedule) {
+    timer.SetEnabled(true);
+    EXPECT_EQ(WakeAfter(250ms), 2);
+    clock.Advance(20ms);
+    timer.SetEnabled(false);
+    clock.Advance(60ms);
+    timer.SetEnabled(true);
+    EXPECT_EQ(timer.ArmedDelay(), 100ms);
+    EXPECT_EQ(WakeAfter(100ms - 1ns), 0);
+    EXPECT_EQ(WakeAfter(1ns), 1);
+}
+
+TEST_F(TickTimerTest, EnablingWhileOnChangesNothing) {
+    timer.SetEnabled(true);
+    clock.Advance(60ms);
+    timer.SetEnabled(true);
+    EXPECT_EQ(timer.ArmedDelay(), 100ms); // still the one armed at the start
+    EXPECT_EQ(WakeAfter(40ms), 1);
+}
+
+TEST_F(TickTimerTest, DisablingDropsTheDueTicksAndDisarms) {
+    timer.SetEnabled(true);
+    clock.Advance(350ms);
+    timer.SetEnabled(false);
+    EXPECT_FALSE(timer.ArmedDelay());
+    EXPECT_EQ(WakeAfter(0ns), 0);
+    timer.SetEnabled(false);
+    EXPECT_FALSE(timer.IsEnabled());
+    EXPECT_EQ(WakeAfter(1s), 0);
+}
+
+TEST_F(TickTimerTest, HandlerThatDisablesStopsTheBurst) {
+    timer.SetEnabled(true);
+    onTick = [this] {
+        if (ticks == 2) {
+            timer.SetEnabled(false);
+        }
+    };
+    EXPECT_EQ(WakeAfter(550ms), 2);
+    EXPECT_FALSE(timer.ArmedDelay());
+    EXPECT_EQ(WakeAfter(1s), 0);
+}
+
+TEST_F(TickTimerTest, HandlerThatRestartsDropsTheOldSchedule) {
+    timer.SetEnabled(true);
+    onTick = [this] {
+        if (ticks == 2) {
+            timer.SetEnabled(false);
+            timer.SetEnabled(true);
+        }
+    };
+    EXPECT_EQ(WakeAfter(550ms), 2);
+    EXPECT_EQ(timer.ArmedDelay(), 100ms);
+    EXPECT_EQ(WakeAfter(100ms - 1ns), 0);
+    EXPECT_EQ(WakeAfter(1ns), 1);
+}
+
+// A handler that runs a nested event loop may see the wake-up fire inside it;
+// each tick is still delivered exactly once.
+TEST_F(TickTimerTest, NestedWakeUpDeliversEachTickOnce) {
+    timer.SetEnabled(true);
+    onTick = [this] {
+        if (ticks == 1) {
+            clock.Advance(200ms);
+            timer.DeliverDueTicks();
+        }
+    };
+    EXPECT_EQ(WakeAfter(350ms), 5);
+    EXPECT_EQ(timer.DeliveredTicks(), 5);
+    EXPECT_EQ(WakeAfter(50ms), 1);
+}
+
+// Up to ten seconds are caught up with the phase kept; beyond that, ten
+// seconds' worth is delivered and the schedule goes on from the wake-up.
+TEST_F(TickTimerTest, CatchUpIsBoundedToTenSeconds) {
+    struct Case {
+        nanoseconds stall;
+        int delivered;
+        milliseconds rearm;
+    };
+    for (const Case c :
+         {Case{10s, 100, 100ms}, Case{10'030ms, 100, 70ms}, Case{10'100ms, 100, 100ms},
+          Case{60s, 100, 100ms}, Case{24h, 100, 100ms}}) {
+        SCOPED_TRACE(c.stall.count());
+        timer.SetEnabled(true);
+        EXPECT_EQ(WakeAfter(c.stall), c.delivered);
+        EXPECT_EQ(timer.ArmedDelay(), c.rearm);
+        EXPECT_EQ(WakeAfter(c.rearm), 1);
+        timer.SetEnabled(false);
+    }
+}
+
+TEST_F(TickTimerTest, BurstLimitFollowsTheInterval) {
+    timer.SetInterval(1s);
+    timer.SetEnabled(true);
+    EXPECT_EQ(WakeAfter(60s), 10);
+    timer.SetInterval(3min);
+    EXPECT_EQ(WakeAfter(1h), 1);
+}
+
+TEST_F(TickTimerTest, ChangingTheIntervalWhileOnStartsAFreshSchedule) {
+    timer.SetEnabled(true);
+    clock.Advance(70ms);
+    timer.SetInterval(250ms);
+    EXPECT_EQ(timer.Interval(), 250ms);
+    EXPECT_EQ(timer.ArmedDelay(), 250ms);
+    EXPECT_EQ(WakeAfter(249ms), 0);
+    EXPECT_EQ(WakeAfter(1ms), 1);
+}
+
+TEST_F(TickTimerTest, IntervalUnderOneMillisecondIsOneMillisecond) {
+    timer.SetInterval(0ms);
+    EXPECT_EQ(timer.Interval(), 1ms);
+    timer.SetEnabled(true);
+    EXPECT_EQ(WakeAfter(5ms), 5);
+}
+
+// Over many wake-ups at random times, the ticks counted always equal the
+// whole intervals elapsed, and the wake-up is armed no earlier than the next
+// tick is due and less than a millisecond after.
+class TickTimerRandomWakeTest : public TickTimerTest,
+                                public ::testing::WithParamInterface<milliseconds> {};
+
+TEST_P(TickTimerRandomWakeTest, CountEqualsWholeIntervalsElapsed) {
+    const milliseconds interval = GetParam();
+    timer.SetInterval(interval);
+    std::mt19937_64 random(20240611);
+    std::uniform_int_distribution<std::int64_t> gap(0, nanoseconds{interval * 7}.count());
+    timer.SetEnabled(true);
+    nanoseconds elapsed{0};
+    for (int wake = 0; wake < 5000; ++wake) {
+        const nanoseconds step{gap(random)};
+        elapsed += step;
+        WakeAfter(step);
+        ASSERT_EQ(ticks, elapsed / interval) << "wake " << wake;
+        const nanoseconds untilDue = timer.TimeToNextTick();
+        ASSERT_GT(untilDue, 0ns);
+        ASSERT_GE(*timer.ArmedDelay(), untilDue);
+        ASSERT_LT(*timer.ArmedDelay(), untilDue + 1ms);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, TickTimerRandomWakeTest,
+                         ::testing::Values(1ms, 7ms, 100ms, 1000ms));
+
+} // namespace
+} // namespace tikora

@@ -1,0 +1,118 @@
+#include "ui/timer/TickTimer.h"
+
+#include <algorithm>
+
+namespace tikora {
+
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+
+namespace {
+
+const MonotonicClock& DefaultClock() {
+    static const SteadyClock clock;
+    return clock;
+}
+
+// QTimer counts whole milliseconds; rounding up keeps a wake-up from ever
+// coming before the tick is due.
+milliseconds WholeMillisecondsAtLeast(nanoseconds delay) {
+    return std::max(milliseconds{0}, std::chrono::ceil<milliseconds>(delay));
+}
+
+} // namespace
+
+TickTimer::TickTimer(QObject* parent)
+    : TickTimer(DefaultClock(), parent) {}
+
+TickTimer::TickTimer(const MonotonicClock& clock, QObject* parent)
+    : QObject(parent)
+    , clock_(clock) {
+    // A coarse timer may wake up to 5 % early, and an early wake-up delivers
+    // nothing, so the display would trail true time by almost a tick.
+    wake_.setTimerType(Qt::PreciseTimer);
+    wake_.setSingleShot(true);
+    connect(&wake_, &QTimer::timeout, this, &TickTimer::DeliverDueTicks);
+}
+
+void TickTimer::SetInterval(milliseconds interval) {
+    interval_ = std::max(interval, milliseconds{1});
+    if (enabled_) {
+        StartSchedule();
+    }
+}
+
+void TickTimer::SetEnabled(bool enabled) {
+    if (enabled == enabled_) {
+        return;
+    }
+    enabled_ = enabled;
+    if (enabled_) {
+        StartSchedule();
+    } else {
+        Disarm();
+    }
+}
+
+void TickTimer::DeliverDueTicks() {
+    if (!enabled_) {
+        return;
+    }
+    const nanoseconds now = clock_.Now();
+    if (DueTicks(now) > BurstTicks()) {
+        // A stall this long is not a busy machine but a stopped one: a
+        // debugger, SIGSTOP, a paused VM. Charging it all would flag the
+        // player whose clock runs for the machine's fault, so catch up on
+        // one burst only and let the schedule go on from now.
+        origin_ = now - BurstTicks() * interval_;
+        delivered_ = 0;
+    }
+    const std::int64_t last = delivered_ + DueTicks(now);
+    // Armed before the handlers run, so a handler that runs a nested event
+    // loop still gets the ticks that come due meanwhile.
+    ArmWake(last + 1, now);
+    const std::uint64_t schedule = scheduleId_;
+    while (delivered_ < last) {
+        ++delivered_;
+        emit Timeout();
+        if (!enabled_ || scheduleId_ != schedule) {
+            return; // a handler stopped the timer or started a fresh schedule
+        }
+    }
+}
+
+nanoseconds TickTimer::TimeToNextTick() const {
+    return DueTime(delivered_ + 1) - clock_.Now();
+}
+
+nanoseconds TickTimer::DueTime(std::int64_t tick) const {
+    return origin_ + tick * interval_;
+}
+
+std::int64_t TickTimer::DueTicks(nanoseconds now) const {
+    const std::int64_t elapsed = std::max<std::int64_t>(0, (now - origin_) / interval_);
+    return elapsed - delivered_;
+}
+
+std::int64_t TickTimer::BurstTicks() const {
+    return std::max<std::int64_t>(1, BurstLimit / interval_);
+}
+
+void TickTimer::StartSchedule() {
+    ++scheduleId_;
+    origin_ = clock_.Now();
+    delivered_ = 0;
+    ArmWake(1, origin_);
+}
+
+void TickTimer::ArmWake(std::int64_t tick, nanoseconds now) {
+    armedDelay_ = WholeMillisecondsAtLeast(DueTime(tick) - now);
+    wake_.start(*armedDelay_);
+}
+
+void TickTimer::Disarm() {
+    wake_.stop();
+    armedDelay_.reset();
+}
+
+} // namespace tikora

@@ -1,0 +1,80 @@
+// A periodic tick source that never loses a tick the machine failed to deliver.
+//
+// TickTimer keeps a schedule on a monotonic clock: the n-th tick after it was
+// enabled is due at enable time + n x interval. Whenever it wakes it emits
+// Timeout() once for every tick that has come due since the last one, so a
+// handler that counts ticks always counts the whole intervals elapsed, even
+// when the event loop was busy. It never emits a tick before it is due.
+//
+// Enabling from off starts a fresh schedule; disabling stops at once and drops
+// every tick not yet emitted; setting the state it already has changes
+// nothing. It does not measure or correct the handler's own run time, and
+// after a stall of more than BurstLimit it does not charge the time beyond it.
+#pragma once
+
+#include "ui/timer/MonotonicClock.h"
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace tikora {
+
+class TickTimer : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds DefaultInterval{100};
+    // The most time one wake-up catches up on; see DeliverDueTicks.
+    static constexpr std::chrono::seconds BurstLimit{10};
+
+    explicit TickTimer(QObject* parent = nullptr);
+    // The clock must outlive the timer.
+    explicit TickTimer(const MonotonicClock& clock, QObject* parent = nullptr);
+
+    // Intervals under 1 ms are taken as 1 ms. Changing it while enabled
+    // starts a fresh schedule.
+    void SetInterval(std::chrono::milliseconds interval);
+    std::chrono::milliseconds Interval() const { return interval_; }
+
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const { return enabled_; }
+
+    // What the wake-up runs: emits every tick due by now, then re-arms the
+    // wake-up for the next one. Public so tests can drive it by hand.
+    void DeliverDueTicks();
+
+    // The delay the pending wake-up was armed with; none while disabled.
+    std::optional<std::chrono::milliseconds> ArmedDelay() const { return armedDelay_; }
+    // Ticks emitted since the schedule last started.
+    std::int64_t DeliveredTicks() const { return delivered_; }
+    // Time from now until the next tick is due (zero or less if overdue).
+    std::chrono::nanoseconds TimeToNextTick() const;
+
+signals:
+    void Timeout();
+
+private:
+    std::chrono::nanoseconds DueTime(std::int64_t tick) const;
+    std::int64_t DueTicks(std::chrono::nanoseconds now) const;
+    std::int64_t BurstTicks() const;
+    void StartSchedule();
+    // Wakes up when the given tick of the schedule is due.
+    void ArmWake(std::int64_t tick, std::chrono::nanoseconds now);
+    void Disarm();
+
+    const MonotonicClock& clock_;
+    QTimer wake_;
+    std::chrono::milliseconds interval_ = DefaultInterval;
+    bool enabled_ = false;
+    // Raised at each fresh schedule, so a delivery can tell that a handler
+    // restarted the timer under it. Unsigned: wraps by definition.
+    std::uint64_t scheduleId_ = 0;
+    std::chrono::nanoseconds origin_{0};
+    std::int64_t delivered_ = 0;
+    std::optional<std::chrono::milliseconds> armedDelay_;
+};
+
+} // namespace tikora
