@@ -1,7 +1,11 @@
+#include "ui/TForm1.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tikora"));
-    return 0;
+    tikora::TForm1 form;
+    form.show();
+    return QApplication::exec();
 }

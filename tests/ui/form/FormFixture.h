@@ -1,0 +1,72 @@
+// A freshly created main window, shown and active, with its settings file in
+// a temporary folder of its own, and helpers to drive it as a player would.
+#pragma once
+
+#include "ModalBoxes.h"
+#include "ui/TForm1.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/SpinEdit.h"
+#include "ui/timer/TickTimer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tikora::testing {
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override { Open(); }
+    void TearDown() override { form.reset(); }
+
+    void Open() {
+        form = std::make_unique<TForm1>(SettingsPath(), nullptr);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    QString SettingsPath() const { return folder.filePath(QStringLiteral("Varnel.ini")); }
+
+    // Ticks arrive only while the timer is on, as they would from the real one.
+    void Ticks(int n) {
+        for (int i = 0; i < n && form->Timer1->IsEnabled(); ++i) {
+            emit form->Timer1->Timeout();
+        }
+    }
+    void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(target, key, modifiers);
+    }
+    // The widget that receives keys: the focused one, or the window itself.
+    QWidget* Focused() const {
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr ? focused : form.get();
+    }
+    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Key(Focused(), key, modifiers);
+    }
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    void Start() { Click(form->ButtonStart); }
+    std::uint16_t SideToMove() const { return form->Engine().State().SideToMove; }
+    std::int32_t TimeLeft(std::uint16_t side) const {
+        return form->Engine().State().TimeLeft[side];
+    }
+    // Lets the window lose and regain activation, as after another window.
+    void Reactivate() {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        other.hide();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace tikora::testing

@@ -1,0 +1,116 @@
+// Whole games in the window, driven by key presses, clicks and timer ticks.
+#include "FormFixture.h"
+#include "ui/MessageBoxes.h"
+#include "ui/controls/Gauge.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Shape.h"
+
+#include <QFile>
+
+namespace tikora::testing {
+namespace {
+
+using Game = FormTest;
+
+TEST_F(Game, EveryTickShowsTheRunningGame) {
+    Start();
+    EXPECT_TRUE(form->Timer1->IsEnabled());
+    EXPECT_TRUE(form->ButtonPlay->isEnabled());
+    Ticks(3000); // five minutes of White's time
+    EXPECT_EQ(form->LabelTimeWhite->text(), "00:15:00");
+    EXPECT_EQ(form->GaugeWhite->Value(), 250);
+    Type(Qt::Key_A);
+    EXPECT_EQ(form->ButtonPlay->text(), "Black To Play") << "a switch shows at the next tick";
+    Ticks(1);
+    EXPECT_EQ(form->ButtonPlay->text(), "White To Play");
+    EXPECT_TRUE(form->ShapeBlack->isVisible());
+    EXPECT_FALSE(form->ShapeWhite->isVisible());
+    EXPECT_EQ(form->LabelTimeBlack->text(), "00:19:59");
+    EXPECT_EQ(form->Labelmoves->text(), "0 move");
+    Ticks(9);
+    Click(form->ButtonPlay);
+    Ticks(1);
+    EXPECT_EQ(form->Labelmoves->text(), "1 move");
+    EXPECT_EQ(form->ButtonPlay->text(), "Black To Play");
+}
+
+TEST_F(Game, PauseContinueAndStop) {
+    Start();
+    Ticks(50);
+    Click(form->Button4);
+    EXPECT_FALSE(form->Timer1->IsEnabled());
+    EXPECT_TRUE(form->Button5->isEnabled());
+    EXPECT_FALSE(form->ButtonPlay->isEnabled());
+    Ticks(50);
+    EXPECT_EQ(TimeLeft(White), 11950);
+    Click(form->Button5);
+    EXPECT_TRUE(form->Timer1->IsEnabled());
+    Ticks(50);
+    Click(form->ButtonStop);
+    EXPECT_FALSE(form->Timer1->IsEnabled());
+    EXPECT_TRUE(form->ButtonStart->isEnabled());
+    EXPECT_EQ(form->LabelTimeWhite->text(), "00:19:50") << "Stop keeps the times on show";
+}
+
+TEST_F(Game, ATimeOutStopsTheClocksAndShowsTheBox) {
+    form->SpinEdit1->SetValue(1);
+    Start();
+    Ticks(600);
+    EXPECT_EQ(form->LabelTimeWhite->text(), "00:00:00");
+    ModalBoxes boxes(QMessageBox::Cancel);
+    Ticks(1);
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    const SeenBox& box = boxes.Seen().front();
+    EXPECT_EQ(box.text, "Time's Out !");
+    EXPECT_EQ(box.title, "Timer");
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.defaultButton, QMessageBox::Ok);
+    EXPECT_TRUE(form->Engine().Flags().Stopped);
+    EXPECT_FALSE(form->Timer1->IsEnabled());
+    EXPECT_EQ(TimeLeft(White), 0);
+    QTest::qWait(0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(form->ButtonStart->hasFocus());
+
+    Type(Qt::Key_Return); // a fresh game from the full start time
+    EXPECT_EQ(form->LabelTimeWhite->text(), "00:01:00");
+    EXPECT_TRUE(form->Timer1->IsEnabled());
+}
+
+TEST_F(Game, WholeGameWithIncrementAndAddedTime) {
+    form->SpinEdit1->SetValue(1);
+    form->SpinEdit3->SetValue(2);
+    form->CheckBox40Moves->setChecked(true);
+    form->SpinEditMoves->SetValue(10);
+    form->SpinEdit40Moves->SetValue(1);
+    Start();
+    for (int move = 0; move < 20; ++move) {
+        Type(move % 2 == 0 ? Qt::Key_W : Qt::Key_B);
+        Ticks(10);
+    }
+    EXPECT_EQ(form->Labelmoves->text(), "10 moves");
+    EXPECT_EQ(TimeLeft(White), 600 - 100 + 200 + 600);
+    EXPECT_EQ(form->LabelTimeWhite->text(), "00:02:10");
+    EXPECT_EQ(form->GaugeWhite->Value(), 0) << "more than the start time shows an empty gauge";
+}
+
+TEST_F(Game, ClosingInAnyStateSavesWithoutAQuestion) {
+    Start();
+    ModalBoxes boxes;
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(boxes.Seen().empty());
+    EXPECT_TRUE(QFile::exists(SettingsPath()));
+}
+
+TEST(ErrorBox, AddsAPeriodOnlyAfterACharacterAboveIt) {
+    EXPECT_EQ(WithClosingPeriod(QStringLiteral("Bad value")), "Bad value.");
+    EXPECT_EQ(WithClosingPeriod(QStringLiteral("Bad value.")), "Bad value.");
+    EXPECT_EQ(WithClosingPeriod(QStringLiteral("Bad value!")), "Bad value!");
+    EXPECT_EQ(WithClosingPeriod(QStringLiteral("Bad (value)")), "Bad (value)");
+    EXPECT_EQ(WithClosingPeriod(QStringLiteral("Bad value /")), "Bad value /.");
+    EXPECT_EQ(WithClosingPeriod(QStringLiteral("")), "");
+}
+
+} // namespace
+} // namespace tikora::testing

@@ -1,0 +1,55 @@
+#include "KeyPreview.h"
+
+#include <QKeyEvent>
+
+namespace tikora {
+namespace {
+
+bool IsCtrlLetter(const QKeyEvent& event) {
+    return event.modifiers().testFlag(Qt::ControlModifier) && event.key() >= Qt::Key_A &&
+           event.key() <= Qt::Key_Z;
+}
+
+// Printable text, or a control character the keyboard itself types.
+bool ProducesCharacter(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+        return true;
+    default:
+        break;
+    }
+    if (IsCtrlLetter(event)) {
+        return true;
+    }
+    const QString text = event.text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+
+} // namespace
+
+bool KeySwitches(const QKeyEvent& event, bool pushButtonHasFocus) {
+    // A held key repeats its character for the focused control, but only a
+    // fresh press is a move: with the switch guard at one second a held key
+    // would otherwise flip the clocks back and forth.
+    if (event.isAutoRepeat()) {
+        return false;
+    }
+    // AltGr does not set the Alt modifier, so characters typed with it still switch.
+    if (event.modifiers().testFlag(Qt::AltModifier)) {
+        return false;
+    }
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return !pushButtonHasFocus;
+    default:
+        return ProducesCharacter(event);
+    }
+}
+
+} // namespace tikora

@@ -1,0 +1,26 @@
+// The two message boxes of the clock: the time-out and the error box.
+//
+// Both are modal. The error box runs its own event loop, so the tick timer
+// goes on delivering while it is shown.
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace tikora {
+
+inline constexpr const char* TimeOutText = "Time's Out !";
+inline constexpr const char* TimeOutCaption = "Timer";
+
+// "Time's Out !", caption "Timer", no icon, OK (the default) and Cancel.
+void ShowTimeOutBox(QWidget* parent);
+
+// The error text ends in a period unless it already ends in one or in a
+// character that sorts below it ("!", ")" and the like do not).
+QString WithClosingPeriod(const QString& text);
+
+// The text with its closing period, the application's name as caption, a
+// stop icon and one OK button.
+void ShowErrorBox(QWidget* parent, const QString& text);
+
+} // namespace tikora

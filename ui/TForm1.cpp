@@ -1,0 +1,235 @@
+#include "TForm1.h"
+
+#include "AnchorLayout.h"
+#include "KeyPreview.h"
+#include "MessageBoxes.h"
+#include "display/ClockDisplay.h"
+#include "settings/ClockSettings.h"
+#include "ui/controls/BevelPanel.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/Gauge.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Shape.h"
+#include "ui/controls/SpinEdit.h"
+#include "ui/timer/TickTimer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <exception>
+
+namespace tikora {
+namespace {
+
+// Runs an event handler; an error escaping it goes to the error box and the
+// program goes on.
+template <typename Handler> void Guarded(QWidget* window, Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowErrorBox(window, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : TForm1(SettingsFilePath(), parent) {}
+
+TForm1::TForm1(const QString& settingsPath, QWidget* parent)
+    : QWidget(parent), settingsPath_(settingsPath) {
+    CreateControls();
+    ConnectHandlers();
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+// --- Creation ---------------------------------------------------------------
+
+void TForm1::FormCreate() {
+    for (const QString& message : LoadSettings(settingsPath_, *this)) {
+        ShowErrorBox(this, message);
+    }
+    CheckBox40MovesClick();
+    engine_.ResetClocks();
+    engine_.SetStopped(true);
+}
+
+// --- Closing ----------------------------------------------------------------
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!closed_) {
+        closed_ = true;
+        FormClose();
+    }
+    event->accept();
+}
+
+// A failed save is swallowed: the window closes as usual.
+void TForm1::FormClose() { SaveSettings(settingsPath_, *this); }
+
+// --- Keys and focus ---------------------------------------------------------
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && IsKeyForThisWindow(watched)) {
+        if (KeySwitches(static_cast<const QKeyEvent&>(*event), PushButtonHasFocus())) {
+            FormKeyPress();
+        }
+    }
+    return false; // the key goes on to the focused control
+}
+
+// The application filter sees a key once for each widget it is offered to;
+// only the first receiver, the focused widget, counts.
+bool TForm1::IsKeyForThisWindow(QObject* receiver) const {
+    if (!isActiveWindow()) {
+        return false;
+    }
+    QWidget* focused = QApplication::focusWidget();
+    return receiver == (focused != nullptr ? focused : static_cast<QObject*>(window()));
+}
+
+bool TForm1::PushButtonHasFocus() const {
+    return qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr;
+}
+
+void TForm1::FormKeyPress() { ButtonPlayClick(); }
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        QWidget* focused = focusWidget();
+        if (focused == nullptr || focused == this) {
+            FocusFirstControl();
+        }
+    }
+}
+
+void TForm1::FocusFirstControl() {
+    for (QWidget* control : FocusOrder()) {
+        if (control->isEnabled() && control->isVisible()) {
+            control->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
+// Qt would move the focus on to the next control; here it rests on the
+// window, so that typed characters still reach the key preview.
+void TForm1::SetControlEnabled(QWidget* control, bool enabled) {
+    if (!enabled && control->hasFocus()) {
+        setFocus(Qt::OtherFocusReason);
+    }
+    control->setEnabled(enabled);
+}
+
+// --- Handlers ---------------------------------------------------------------
+
+void TForm1::ConnectHandlers() {
+    const auto bind = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
+        connect(sender, signal, this, [this, handler] { Guarded(this, [&] { (this->*handler)(); }); });
+    };
+    bind(ButtonPlay, &QPushButton::clicked, &TForm1::ButtonPlayClick);
+    bind(ButtonStart, &QPushButton::clicked, &TForm1::ButtonStartClick);
+    bind(ButtonStop, &QPushButton::clicked, &TForm1::ButtonStopClick);
+    bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+    bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
+    bind(CheckBox40Moves, &QCheckBox::toggled, &TForm1::CheckBox40MovesClick);
+    bind(Timer1, &TickTimer::Timeout, &TForm1::Timer1Timer);
+    bind(panel1Layout_, &AnchorLayout::Applied, &TForm1::Panel1Resize);
+}
+
+void TForm1::ButtonPlayClick() { engine_.Switch(); }
+
+void TForm1::ButtonStartClick() {
+    engine_.SetStopped(false);
+    doPaint();
+}
+
+void TForm1::ButtonStopClick() { engine_.SetStopped(true); }
+void TForm1::Button4Click() { engine_.SetPaused(true); }
+void TForm1::Button5Click() { engine_.SetPaused(false); }
+
+void TForm1::CheckBox40MovesClick() {
+    const bool checked = CheckBox40Moves->isChecked();
+    SetControlEnabled(SpinEdit40Moves, checked);
+    SetControlEnabled(SpinEditMoves, checked);
+}
+
+void TForm1::Timer1Timer() { engine_.Tick(); }
+
+// --- ClockHost --------------------------------------------------------------
+
+std::int32_t TForm1::StartTimeMinutes() const { return SpinEdit1->Value(); }
+std::int32_t TForm1::IncrementSeconds() const { return SpinEdit3->Value(); }
+std::int32_t TForm1::AddedTimeMinutes() const { return SpinEdit40Moves->Value(); }
+std::int32_t TForm1::AddedTimeMoves() const { return SpinEditMoves->Value(); }
+bool TForm1::UseAddedTime() const { return CheckBox40Moves->isChecked(); }
+
+void TForm1::doPaint() {
+    const ClockView view = ComputeClockView(engine_.State(), SpinEdit1->Value());
+    LabelTimeWhite->setText(QString::fromStdString(view.TimeWhite));
+    LabelTimeBlack->setText(QString::fromStdString(view.TimeBlack));
+    Labelmoves->setText(QString::fromStdString(view.Moves));
+    ButtonPlay->setText(QString::fromStdString(view.PlayCaption));
+    ShapeWhite->setVisible(view.ShapeWhiteVisible);
+    ShapeBlack->setVisible(view.ShapeBlackVisible);
+    GaugeWhite->SetValue(view.GaugeWhite);
+    GaugeBlack->SetValue(view.GaugeBlack);
+}
+
+void TForm1::SetMemberEnabled(RunMember member, bool enabled) {
+    switch (member) {
+    case RunMember::Timer1:
+        Timer1->SetEnabled(enabled);
+        return;
+    case RunMember::ButtonStart:
+        SetControlEnabled(ButtonStart, enabled);
+        return;
+    case RunMember::ButtonStop:
+        SetControlEnabled(ButtonStop, enabled);
+        return;
+    case RunMember::Button4:
+        SetControlEnabled(Button4, enabled);
+        return;
+    case RunMember::Button5:
+        SetControlEnabled(Button5, enabled);
+        return;
+    case RunMember::ButtonPlay:
+        SetControlEnabled(ButtonPlay, enabled);
+        return;
+    }
+}
+
+void TForm1::ShowTimeOut() { ShowTimeOutBox(this); }
+
+// --- SettingsFields ---------------------------------------------------------
+
+SpinEdit* TForm1::Field(SettingsField field) const {
+    switch (field) {
+    case SettingsField::StartTime:
+        return SpinEdit1;
+    case SettingsField::AddedTime:
+        return SpinEdit40Moves;
+    case SettingsField::AddedTimeMoves:
+        return SpinEditMoves;
+    case SettingsField::Increment:
+        return SpinEdit3;
+    }
+    return SpinEdit1;
+}
+
+std::int32_t TForm1::FieldValue(SettingsField field) const { return Field(field)->Value(); }
+
+void TForm1::SetFieldValue(SettingsField field, std::int32_t value) {
+    Field(field)->SetValue(value);
+}
+
+void TForm1::SetUseAddedTime(bool checked) { CheckBox40Moves->setChecked(checked); }
+
+} // namespace tikora

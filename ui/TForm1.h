@@ -1,0 +1,137 @@
+// The clock's one window: every control, and the binding of each user event
+// to the clock engine.
+//
+// TForm1 creates its controls at their design values, lets the settings file
+// fill the time control, and from then on only wires: key presses, clicks
+// and ticks go to the engine, and doPaint writes the engine's state into the
+// controls. It answers the engine's and the settings file's questions about
+// the time-control fields, read afresh each time.
+#pragma once
+
+#include "clock/ClockEngine.h"
+#include "settings/SettingsFields.h"
+
+#include <QWidget>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QScrollArea;
+
+namespace tikora {
+
+class AnchorLayout;
+class BevelPanel;
+class Button;
+class Gauge;
+class Label;
+class Shape;
+class SpinEdit;
+class TickTimer;
+
+class TForm1 : public QWidget, public ClockHost, public SettingsFields {
+    Q_OBJECT
+
+public:
+    // Creates the window and runs its creation sequence, with the settings
+    // file beside the executable.
+    explicit TForm1(QWidget* parent = nullptr);
+    // The same with the settings file at settingsPath.
+    TForm1(const QString& settingsPath, QWidget* parent);
+    ~TForm1() override;
+
+    const ClockEngine& Engine() const { return engine_; }
+    // The keyboard focus order, which Tab and Shift+Tab follow round.
+    std::vector<QWidget*> FocusOrder() const;
+
+    // ClockHost
+    std::int32_t StartTimeMinutes() const override;
+    std::int32_t IncrementSeconds() const override;
+    std::int32_t AddedTimeMinutes() const override;
+    std::int32_t AddedTimeMoves() const override;
+    bool UseAddedTime() const override;
+    void doPaint() override;
+    void SetMemberEnabled(RunMember member, bool enabled) override;
+    void ShowTimeOut() override;
+
+    // SettingsFields
+    std::int32_t FieldValue(SettingsField field) const override;
+    void SetFieldValue(SettingsField field, std::int32_t value) override;
+    void SetUseAddedTime(bool checked) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateTimeControl();
+    void CreateButtons();
+    void CreateClockPanels();
+    void CreateClockPanel(BevelPanel*& panel, Label*& time, Gauge*& gauge, Shape*& shape,
+                          AnchorLayout*& layout, const char* side, QRect geometry, QColor color);
+    void SetFocusOrder();
+    void ConnectHandlers();
+
+    void FormCreate();
+    void FormClose();
+    void FormKeyPress();
+    void ButtonPlayClick();
+    void ButtonStartClick();
+    void ButtonStopClick();
+    void Button4Click();
+    void Button5Click();
+    void CheckBox40MovesClick();
+    void Timer1Timer();
+    void Panel1Resize();
+
+    bool IsKeyForThisWindow(QObject* receiver) const;
+    bool PushButtonHasFocus() const;
+    void SetControlEnabled(QWidget* control, bool enabled);
+    void FocusFirstControl();
+    SpinEdit* Field(SettingsField field) const;
+
+    const QString settingsPath_;
+    ClockEngine engine_{*this};
+    bool closed_ = false;
+
+    QScrollArea* scrollArea_ = nullptr;
+    QWidget* clientArea_ = nullptr;
+    AnchorLayout* clientLayout_ = nullptr;
+    AnchorLayout* panel1Layout_ = nullptr;
+    AnchorLayout* blackLayout_ = nullptr;
+    AnchorLayout* whiteLayout_ = nullptr;
+
+public:
+    // The controls, named as the players and the tests know them.
+    BevelPanel* Panel1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    Label* Label6 = nullptr;
+    SpinEdit* SpinEdit1 = nullptr;
+    Label* Label7 = nullptr;
+    SpinEdit* SpinEdit3 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    Label* Label1 = nullptr;
+    SpinEdit* SpinEdit40Moves = nullptr;
+    Label* Label4 = nullptr;
+    SpinEdit* SpinEditMoves = nullptr;
+    QCheckBox* CheckBox40Moves = nullptr;
+    Button* ButtonPlay = nullptr;
+    Button* ButtonStart = nullptr;
+    Button* ButtonStop = nullptr;
+    Button* Button4 = nullptr;
+    Button* Button5 = nullptr;
+    BevelPanel* PanelBlack = nullptr;
+    Label* LabelTimeBlack = nullptr;
+    Gauge* GaugeBlack = nullptr;
+    Shape* ShapeBlack = nullptr;
+    BevelPanel* PanelWhite = nullptr;
+    Label* LabelTimeWhite = nullptr;
+    Gauge* GaugeWhite = nullptr;
+    Shape* ShapeWhite = nullptr;
+    Label* Labelmoves = nullptr;
+    TickTimer* Timer1 = nullptr;
+};
+
+} // namespace tikora

@@ -1,0 +1,205 @@
+// The window's controls at their design values: positions, sizes, captions,
+// ranges, fonts and enabled states.
+#include "TForm1.h"
+
+#include "AnchorLayout.h"
+#include "ui/controls/BevelPanel.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/Gauge.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Shape.h"
+#include "ui/controls/SpinEdit.h"
+#include "ui/timer/TickTimer.h"
+
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tikora {
+namespace {
+
+constexpr QSize DesignClientSize(815, 456);
+// SpinEditMoves lies on the window itself, at 616, 24 and 49 x 26: a client
+// area smaller than that scrolls rather than cutting it off.
+constexpr QSize MinimumClientSize(665, 50);
+constexpr int ReadOutHeight = 111;
+constexpr int MoveCounterHeight = 107;
+constexpr int Bevel = 1;
+
+QFont ArialFont(int pixelSize, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont WindowFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(13);
+    return font;
+}
+
+template <typename Control> Control* Named(Control* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+Label* MakeLabel(QWidget* parent, const char* name, const char* text, QPoint at) {
+    Label* label = Named(new Label(parent), name);
+    label->setText(QString::fromLatin1(text));
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+SpinEdit* MakeSpinEdit(QWidget* parent, const char* name, QRect geometry, std::int32_t minimum,
+                       std::int32_t maximum, std::int32_t value, std::int32_t step = 1) {
+    SpinEdit* field = Named(new SpinEdit(parent), name);
+    field->SetMinimum(minimum);
+    field->SetMaximum(maximum);
+    field->SetStep(step);
+    field->SetValue(value);
+    field->setGeometry(geometry);
+    return field;
+}
+
+Button* MakeButton(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+    Button* button = Named(new Button(QString::fromLatin1(caption), parent), name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+    QGroupBox* box = Named(new QGroupBox(QString::fromLatin1(caption), parent), name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+} // namespace
+
+void TForm1::CreateControls() {
+    setWindowTitle(QStringLiteral("Tikora"));
+    setFont(WindowFont());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    resize(DesignClientSize);
+
+    scrollArea_ = Named(new QScrollArea(this), "ScrollArea");
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidgetResizable(true);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(scrollArea_);
+
+    clientArea_ = Named(new QWidget, "ClientArea");
+    clientArea_->setMinimumSize(MinimumClientSize);
+    clientArea_->resize(DesignClientSize);
+    scrollArea_->setWidget(clientArea_);
+    clientLayout_ = new AnchorLayout(clientArea_);
+
+    Panel1 = Named(new BevelPanel(clientArea_), "Panel1");
+    Panel1->resize(DesignClientSize);
+    panel1Layout_ = new AnchorLayout(Panel1);
+
+    CreateTimeControl();
+    CreateButtons();
+    CreateClockPanels();
+
+    Labelmoves = Named(new Label(Panel1), "Labelmoves");
+    Labelmoves->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Labelmoves->setFont(ArialFont(96, false));
+    panel1Layout_->AlignBottom(Labelmoves, MoveCounterHeight, Bevel);
+
+    clientLayout_->Fill(Panel1);
+    SpinEditMoves->raise();
+
+    Timer1 = Named(new TickTimer(this), "Timer1");
+    Timer1->SetInterval(TickTimer::DefaultInterval);
+    Timer1->SetEnabled(true);
+
+    SetFocusOrder();
+}
+
+void TForm1::CreateTimeControl() {
+    GroupBox1 = MakeGroupBox(Panel1, "GroupBox1", "First X moves", {8, 8, 329, 49});
+    Label6 = MakeLabel(GroupBox1, "Label6", "Start Time (mn) :", {16, 16});
+    SpinEdit1 = MakeSpinEdit(GroupBox1, "SpinEdit1", {120, 16, 49, 26}, 1, 600, 20);
+    Label7 = MakeLabel(GroupBox1, "Label7", "Per move (s) :", {176, 16});
+    SpinEdit3 = MakeSpinEdit(GroupBox1, "SpinEdit3", {264, 16, 57, 26}, 0, 300, 0);
+
+    GroupBox2 = MakeGroupBox(Panel1, "GroupBox2", "After X moves", {344, 8, 457, 49});
+    Label1 = MakeLabel(GroupBox2, "Label1", "Added time (mn) : ", {16, 16});
+    SpinEdit40Moves = MakeSpinEdit(GroupBox2, "SpinEdit40Moves", {128, 16, 49, 26}, 0, 300, 10);
+    Label4 = MakeLabel(GroupBox2, "Label4", "After (moves) :", {184, 16});
+    SpinEditMoves =
+        MakeSpinEdit(clientArea_, "SpinEditMoves", {616, 24, 49, 26}, 10, 100, 40, 10);
+    CheckBox40Moves = Named(new CheckBox(QStringLiteral("Use this option"), GroupBox2),
+                            "CheckBox40Moves");
+    CheckBox40Moves->setGeometry(336, 16, 113, 17);
+}
+
+void TForm1::CreateButtons() {
+    ButtonPlay = MakeButton(Panel1, "ButtonPlay", "", {32, 64, 97, 25});
+    ButtonStart = MakeButton(Panel1, "ButtonStart", "Start", {152, 64, 75, 25});
+    ButtonStop = MakeButton(Panel1, "ButtonStop", "Stop", {232, 64, 75, 25});
+    ButtonStop->setEnabled(false);
+    Button4 = MakeButton(Panel1, "Button4", "Pause", {344, 64, 75, 25});
+    Button5 = MakeButton(Panel1, "Button5", "Continue", {424, 64, 75, 25});
+    Button5->setEnabled(false);
+}
+
+void TForm1::CreateClockPanels() {
+    CreateClockPanel(PanelBlack, LabelTimeBlack, GaugeBlack, ShapeBlack, blackLayout_, "Black",
+                     {8, 96, 393, 249}, Qt::black);
+    panel1Layout_->Anchor(PanelBlack, Edge::Left | Edge::Top | Edge::Bottom);
+    CreateClockPanel(PanelWhite, LabelTimeWhite, GaugeWhite, ShapeWhite, whiteLayout_, "White",
+                     {408, 96, 396, 249}, Qt::white);
+    panel1Layout_->Anchor(PanelWhite, Edge::Top | Edge::Right | Edge::Bottom);
+    ShapeWhite->setVisible(false);
+}
+
+void TForm1::CreateClockPanel(BevelPanel*& panel, Label*& time, Gauge*& gauge, Shape*& shape,
+                              AnchorLayout*& layout, const char* side, QRect geometry,
+                              QColor color) {
+    const QByteArray name(side);
+    panel = Named(new BevelPanel(Panel1), "Panel" + name);
+    panel->setGeometry(geometry);
+    layout = new AnchorLayout(panel);
+
+    time = Named(new Label(panel), "LabelTime" + name);
+    time->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    time->setFont(ArialFont(96, true));
+    time->setText(QStringLiteral("99:99:99"));
+    layout->AlignTop(time, ReadOutHeight, Bevel);
+
+    const int innerWidth = geometry.width() - 16;
+    gauge = Named(new Gauge(panel), "Gauge" + name);
+    gauge->SetRange(0, 1000);
+    gauge->SetValue(1000);
+    gauge->setFont(ArialFont(32, false));
+    gauge->setGeometry(8, 104, innerWidth, 65);
+    layout->Anchor(gauge, Edge::Left | Edge::Top | Edge::Right);
+
+    shape = Named(new Shape(panel), "Shape" + name);
+    shape->SetBrushColor(color);
+    shape->setGeometry(8, 167, innerWidth, 62);
+    layout->Anchor(shape, Edge::Left | Edge::Right | Edge::Bottom);
+}
+
+std::vector<QWidget*> TForm1::FocusOrder() const {
+    return {ButtonPlay, ButtonStart,     ButtonStop,      Button4,        Button5,
+            SpinEdit1,  SpinEdit3,       SpinEdit40Moves, CheckBox40Moves, SpinEditMoves};
+}
+
+void TForm1::SetFocusOrder() {
+    const std::vector<QWidget*> order = FocusOrder();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+} // namespace tikora
