@@ -1,0 +1,244 @@
+#include "settings/ClockSettings.h"
+
+#include "FakeSettingsFields.h"
+#include "TestFiles.h"
+#include "settings/IniFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace tikora {
+namespace {
+
+struct Fields {
+    std::int32_t startTime;
+    std::int32_t addedTime;
+    std::int32_t addedTimeMoves;
+    std::int32_t increment;
+    bool useAddedTime;
+
+    static Fields Of(const SettingsFields& fields) {
+        return {fields.FieldValue(SettingsField::StartTime),
+                fields.FieldValue(SettingsField::AddedTime),
+                fields.FieldValue(SettingsField::AddedTimeMoves),
+                fields.FieldValue(SettingsField::Increment), fields.UseAddedTime()};
+    }
+    bool operator==(const Fields&) const = default;
+};
+
+void PrintTo(const Fields& f, std::ostream* out) {
+    *out << '{' << f.startTime << ", " << f.addedTime << ", " << f.addedTimeMoves << ", "
+         << f.increment << ", " << (f.useAddedTime ? "checked" : "unchecked") << '}';
+}
+
+constexpr Fields DesignValues{20, 10, 40, 0, false};
+
+class ClockSettingsTest : public InTemporaryFolder {
+protected:
+    QString Path() const { return PathOf("Varnel.ini"); }
+    FakeSettingsFields fields;
+};
+
+struct Loaded {
+    const char* name;
+    QByteArray file;
+    Fields fields;
+    qsizetype messages = 0;
+};
+
+void PrintTo(const Loaded& loaded, std::ostream* out) {
+    *out << loaded.name;
+}
+
+class LoadSettingsFrom : public ClockSettingsTest, public ::testing::WithParamInterface<Loaded> {};
+
+TEST_P(LoadSettingsFrom, HandWrittenFile) {
+    WriteAll(Path(), GetParam().file);
+    EXPECT_EQ(LoadSettings(Path(), fields).size(), GetParam().messages);
+    EXPECT_EQ(Fields::Of(fields), GetParam().fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadSettingsFrom,
+    ::testing::Values(
+        Loaded{"Empty", "", DesignValues},
+        Loaded{"OnlyBasetime", "[Default]\nBasetime=45\n", {45, 10, 40, 0, false}},
+        Loaded{"AllFive",
+               "[Default]\nBasetime=5\nAddtime=6\nAddtimeMoves=70\nMovetime=8\n"
+               "Usetime=yes\n",
+               {5, 6, 70, 8, true}},
+        Loaded{"Plus", "[Default]\nBasetime=+25\n", {25, 10, 40, 0, false}},
+        Loaded{"Dollar", "[Default]\nBasetime=$1E\n", {30, 10, 40, 0, false}},
+        Loaded{"ZeroX", "[Default]\nBasetime=0x1E\n", {30, 10, 40, 0, false}},
+        Loaded{"ClampedHigh",
+               "[Default]\nBasetime=700\nAddtime=301\nMovetime=999\n",
+               {600, 300, 40, 300, false}},
+        Loaded{"ClampedLow",
+               "[Default]\nBasetime=0\nAddtimeMoves=5\nMovetime=-5\nAddtime=-1\n",
+               {1, 0, 10, 0, false}},
+        Loaded{"NotRoundedToStep", "[Default]\nAddtimeMoves=45\n", {20, 10, 45, 0, false}},
+        Loaded{"UsetimeCapitalised", "[Default]\nUsetime=Yes\n", DesignValues},
+        Loaded{"UsetimeUpperCase", "[Default]\nUsetime=YES\n", DesignValues},
+        Loaded{"UsetimeAsWritten", "[Default]\nusetime=yes\n", {20, 10, 40, 0, true}},
+        Loaded{"UsetimeOther", "[Default]\nUsetime=1\n", DesignValues},
+        Loaded{"CrLf", "[Default]\r\nBasetime=45\r\nUsetime=yes\r\n", {45, 10, 40, 0, true}},
+        Loaded{"ByteOrderMark", "\xEF\xBB\xBF[Default]\nBasetime=45\n", {45, 10, 40, 0, false}},
+        Loaded{"MixedCase",
+               "[dEfAuLt]\nBASETIME=45\nmovetime=7\nUSETIME=yes\n",
+               {45, 10, 40, 7, true}},
+        Loaded{"FirstWins",
+               "[Default]\nBasetime=45\nBasetime=50\n[Default]\nMovetime=9\n",
+               {45, 10, 40, 0, false}},
+        Loaded{"Blanks",
+               " [ Default ] \n  Basetime  =  45 \t\n\tUsetime\t=\tyes\n",
+               {45, 10, 40, 0, true}},
+        Loaded{"Quoted",
+               "[Default]\nBasetime=\"45\"\nMovetime='7'\nUsetime=\"yes\"\n",
+               {45, 10, 40, 7, true}},
+        Loaded{"OtherSectionOnly", "[Other]\nBasetime=45\n", DesignValues},
+        Loaded{"EmptyValue", "[Default]\nBasetime=\nMovetime=7\n", {20, 10, 40, 7, false}, 1},
+        Loaded{"NotANumber",
+               "[Default]\nBasetime=abc\nAddtime=12\nAddtimeMoves=50\nMovetime=3\nUsetime=yes\n",
+               {20, 12, 50, 3, true},
+               1},
+        Loaded{"TrailingBlankInQuotes", "[Default]\nBasetime=\"45 \"\n", DesignValues, 1},
+        Loaded{"NoNumberAtAll",
+               "[Default]\nBasetime=1.5\nAddtime=x\nAddtimeMoves=\nMovetime=99999999999\n",
+               DesignValues, 4}));
+
+TEST_F(ClockSettingsTest, NoFileGivesTheDesignValuesAndCreatesNothing) {
+    EXPECT_TRUE(LoadSettings(Path(), fields).isEmpty());
+    EXPECT_EQ(Fields::Of(fields), DesignValues);
+    EXPECT_FALSE(QFileInfo::exists(Path()));
+}
+
+TEST_F(ClockSettingsTest, CheckingTheBoxRunsItsClickHandlerOnce) {
+    WriteAll(Path(), "[Default]\nUsetime=yes\n");
+    LoadSettings(Path(), fields);
+    EXPECT_EQ(fields.clickHandlerRuns, 1);
+}
+
+TEST_F(ClockSettingsTest, MessageNamesKeyTextAndTheValueKept) {
+    WriteAll(Path(), "[Default]\nBasetime=abc\nAddtimeMoves=\n");
+    fields.SetFieldValue(SettingsField::StartTime, 33);
+    EXPECT_EQ(LoadSettings(Path(), fields),
+              (QStringList{"'abc' is not a valid whole number for Basetime in Varnel.ini; the "
+                           "start time stays 33",
+                           "'' is not a valid whole number for AddtimeMoves in Varnel.ini; the "
+                           "move count stays 40"}));
+}
+
+TEST_F(ClockSettingsTest, MessageShowsGarbageShortAndVisible) {
+    WriteAll(Path(), "[Default]\nBasetime=\x01\x1b[2J\t\xe2\x80\xae" + QByteArray(500, 'z') + "\n");
+    const QStringList messages = LoadSettings(Path(), fields);
+    ASSERT_EQ(messages.size(), 1);
+    const QString& message = messages.front();
+    EXPECT_TRUE(message.startsWith("'\\x01\\x1b[2J\\x09\\u202ezzz")) << message.toStdString();
+    EXPECT_TRUE(message.contains("zzz...' is not a valid whole number for Basetime"));
+    EXPECT_LT(message.size(), 160);
+    EXPECT_FALSE(std::ranges::any_of(message, [](QChar c) { return !c.isPrint(); }));
+}
+
+TEST_F(ClockSettingsTest, FirstSaveWritesTheSixLines) {
+    ASSERT_TRUE(SaveSettings(Path(), fields));
+    EXPECT_EQ(ReadAll(Path()),
+              "[Default]\nBasetime=20\nAddtime=10\nAddtimeMoves=40\nMovetime=0\nusetime=no\n");
+}
+
+TEST_F(ClockSettingsTest, SavedValuesLoadBack) {
+    fields.SetFieldValue(SettingsField::StartTime, 45);
+    fields.SetFieldValue(SettingsField::AddedTime, 0);
+    fields.SetFieldValue(SettingsField::AddedTimeMoves, 100);
+    fields.SetFieldValue(SettingsField::Increment, 300);
+    fields.SetUseAddedTime(true);
+    ASSERT_TRUE(SaveSettings(Path(), fields));
+    FakeSettingsFields loaded;
+    EXPECT_TRUE(LoadSettings(Path(), loaded).isEmpty());
+    EXPECT_EQ(Fields::Of(loaded), (Fields{45, 0, 100, 300, true}));
+}
+
+TEST_F(ClockSettingsTest, ValuesAreSavedUnclampedAndClampedOnLoad) {
+    fields.SetRaw(SettingsField::StartTime, 999);
+    fields.SetRaw(SettingsField::Increment, -2147483647 - 1);
+    ASSERT_TRUE(SaveSettings(Path(), fields));
+    EXPECT_TRUE(ReadAll(Path()).contains("\nBasetime=999\n"));
+    EXPECT_TRUE(ReadAll(Path()).contains("\nMovetime=-2147483648\n"));
+    FakeSettingsFields loaded;
+    LoadSettings(Path(), loaded);
+    EXPECT_EQ(Fields::Of(loaded), (Fields{600, 10, 40, 0, false}));
+}
+
+TEST_F(ClockSettingsTest, SaveOverHandEditedFileKeepsEverythingElse) {
+    WriteAll(Path(), "; Tikora settings\n"
+                     "\n"
+                     "[Other]\n"
+                     "Basetime=1\n"
+                     "\n"
+                     "[default]\n"
+                     "; start time in minutes\n"
+                     "BASETIME = 5\n"
+                     "Usetime=yes\n"
+                     "Extra = kept \n"
+                     "\n"
+                     "[Window]\n"
+                     "Left=3");
+    fields.SetFieldValue(SettingsField::StartTime, 30);
+    ASSERT_TRUE(SaveSettings(Path(), fields));
+    EXPECT_EQ(ReadAll(Path()), "; Tikora settings\n"
+                               "\n"
+                               "[Other]\n"
+                               "Basetime=1\n"
+                               "\n"
+                               "[default]\n"
+                               "; start time in minutes\n"
+                               "BASETIME =30\n"
+                               "Usetime=no\n"
+                               "Extra = kept \n"
+                               "Addtime=10\n"
+                               "AddtimeMoves=40\n"
+                               "Movetime=0\n"
+                               "\n"
+                               "[Window]\n"
+                               "Left=3");
+}
+
+TEST_F(ClockSettingsTest, SaveKeepsCrLf) {
+    WriteAll(Path(), "[Default]\r\nMovetime=5\r\n");
+    ASSERT_TRUE(SaveSettings(Path(), fields));
+    EXPECT_EQ(ReadAll(Path()), "[Default]\r\nMovetime=0\r\nBasetime=20\r\nAddtime=10\r\n"
+                               "AddtimeMoves=40\r\nusetime=no\r\n");
+}
+
+TEST_F(ClockSettingsTest, SaveFailsWhereNoFileCanBe) {
+    ASSERT_TRUE(QDir(FolderPath()).mkdir("Varnel.ini"));
+    EXPECT_FALSE(SaveSettings(Path(), fields));
+    EXPECT_FALSE(SaveSettings(PathOf("missing/Varnel.ini"), fields));
+    EXPECT_TRUE(QFileInfo(Path()).isDir());
+}
+
+TEST_F(ClockSettingsTest, SaveStopsAtTheFirstFailingWrite) {
+    // The first write makes the file one byte too large to be rewritten again.
+    const QByteArray start = "[Default]\nBasetime=5\n;";
+    const QByteArray padding(MaxIniFileSize - start.size() - 1, 'x');
+    WriteAll(Path(), start + padding + "\n");
+    EXPECT_FALSE(SaveSettings(Path(), fields));
+    EXPECT_EQ(ReadAll(Path()), "[Default]\nBasetime=20\n;" + padding + "\n");
+}
+
+TEST(SettingsFilePath, IsInTheExecutablesRealFolderEvenThroughALink) {
+    const QString expected = QCoreApplication::applicationDirPath() + "/Varnel.ini";
+    EXPECT_EQ(SettingsFilePath(), expected);
+    QTemporaryDir folder;
+    const QString link = folder.filePath("linked_tests");
+    ASSERT_TRUE(QFile::link(QCoreApplication::applicationFilePath(), link));
+    QProcess process;
+    process.start(link, {"--print-settings-path"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardOutput()), expected);
+}
+
+} // namespace
+} // namespace tikora
