@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time on
+# the seed corpus in fuzz/corpus. Any crash, leak or sanitizer report fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build/fuzz
+seconds=${TIKORA_FUZZ_SECONDS:-30}
+
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DTIKORA_FUZZ=ON -DTIKORA_SANITIZE=ON -DTIKORA_BUILD_TESTS=OFF -DTIKORA_BUILD_BENCH=OFF
+cmake --build "$build" --target fuzz_ini_text fuzz_whole_number
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+run() {
+    local fuzzer=$1 seeds=$2
+    # New inputs go to a scratch folder, so the committed seeds stay as they are.
+    local work="$build/corpus/$fuzzer"
+    mkdir -p "$work" "$build/artifacts"
+    echo "Fuzzing $fuzzer for ${seconds}s"
+    "$build/fuzz/$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$build/artifacts/$fuzzer-" "$work" "$seeds"
+}
+
+run fuzz_ini_text fuzz/corpus/ini
+run fuzz_whole_number fuzz/corpus/number
