@@ -1,0 +1,308 @@
+#include "ui/controls/SpinEdit.h"
+
+#include "ui/controls/Beep.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <utility>
+
+namespace tikora {
+namespace {
+
+constexpr std::int32_t IntMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t IntMin = std::numeric_limits<std::int32_t>::min();
+
+// A shown, active window holding one SpinEdit (49 x 26, as the window places
+// them) and a line edit to move the focus to.
+class SpinEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        spin = new SpinEdit(&window);
+        spin->setGeometry(10, 10, 49, 26);
+        other = new QLineEdit(&window);
+        other->setGeometry(10, 50, 80, 26);
+        window.resize(120, 90);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        spin->setFocus(Qt::TabFocusReason);
+    }
+
+    void SetRange(std::int32_t minimum, std::int32_t maximum, std::int32_t step = 1) {
+        spin->SetMinimum(minimum);
+        spin->SetMaximum(maximum);
+        spin->SetStep(step);
+    }
+
+    QString Text() const { return spin->Editor()->text(); }
+    void SetText(const QString& text) { spin->Editor()->setText(text); }
+
+    QWidget window;
+    SpinEdit* spin = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+TEST_F(SpinEditTest, StartsAtZeroWithStepOne) {
+    EXPECT_EQ(Text(), "0");
+    EXPECT_EQ(spin->Value(), 0);
+    EXPECT_EQ(spin->Step(), 1);
+}
+
+struct KeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* textAfter;
+    bool beeps;
+};
+
+class SpinEditKeys : public SpinEditTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SpinEditKeys, AcceptOrRefuse) {
+    const KeyCase& c = GetParam();
+    SetText("12");
+    const int beepsBefore = BeepCount();
+    QTest::keyClick(spin->Editor(), c.key, c.modifiers);
+    EXPECT_EQ(Text(), c.textAfter);
+    EXPECT_EQ(BeepCount() - beepsBefore, c.beeps ? 1 : 0);
+}
+
+constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpinEditKeys,
+    ::testing::Values(
+        // number characters go in
+        KeyCase{Qt::Key_5, None, "125", false}, KeyCase{Qt::Key_0, None, "120", false},
+        KeyCase{Qt::Key_Plus, None, "12+", false}, KeyCase{Qt::Key_Minus, None, "12-", false},
+        KeyCase{Qt::Key_Period, None, "12.", false}, KeyCase{Qt::Key_Comma, None, "12,", false},
+        KeyCase{Qt::Key_7, Qt::KeypadModifier, "127", false},
+        // other characters, Enter included, are refused with a beep
+        KeyCase{Qt::Key_A, None, "12", true}, KeyCase{Qt::Key_A, Qt::ShiftModifier, "12", true},
+        KeyCase{Qt::Key_Space, None, "12", true}, KeyCase{Qt::Key_Dollar, None, "12", true},
+        KeyCase{Qt::Key_Slash, None, "12", true}, KeyCase{Qt::Key_Return, None, "12", true},
+        KeyCase{Qt::Key_Enter, Qt::KeypadModifier, "12", true},
+        KeyCase{Qt::Key_Return, Ctrl, "12", true},
+        // control characters keep their meaning
+        KeyCase{Qt::Key_Backspace, None, "1", false}, KeyCase{Qt::Key_Escape, None, "12", false},
+        KeyCase{Qt::Key_Q, Ctrl, "12", false}, KeyCase{Qt::Key_A, Ctrl, "12", false},
+        // keys without a character keep their meaning; Up and Down step
+        KeyCase{Qt::Key_Left, None, "12", false}, KeyCase{Qt::Key_Home, None, "12", false},
+        KeyCase{Qt::Key_F2, None, "12", false}, KeyCase{Qt::Key_Shift, None, "12", false},
+        KeyCase{Qt::Key_A, Qt::AltModifier, "12", false}, KeyCase{Qt::Key_Up, None, "13", false},
+        KeyCase{Qt::Key_Down, None, "11", false}));
+
+TEST_F(SpinEditTest, LineEditKeysStillEdit) {
+    SetText("12");
+    QTest::keyClick(spin->Editor(), Qt::Key_Home);
+    QTest::keyClick(spin->Editor(), Qt::Key_Minus);
+    EXPECT_EQ(Text(), "-12");
+    QTest::keyClick(spin->Editor(), Qt::Key_A, Ctrl);
+    QTest::keyClick(spin->Editor(), Qt::Key_7);
+    EXPECT_EQ(Text(), "7");
+}
+
+TEST_F(SpinEditTest, CharacterKeysDoNotTravelToTheParent) {
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_5, "5"}, {Qt::Key_A, "a"}, {Qt::Key_Escape, "\x1b"}, {Qt::Key_Return, "\r"}};
+    for (const auto& [key, text] : keys) {
+        SCOPED_TRACE(key);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+        press.ignore();
+        QApplication::sendEvent(spin->Editor(), &press);
+        EXPECT_TRUE(press.isAccepted());
+    }
+}
+
+TEST_F(SpinEditTest, PasteIsNotFiltered) {
+    for (auto [key, modifiers] :
+         {std::pair{Qt::Key_V, Ctrl},
+          std::pair{Qt::Key_Insert, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+        SCOPED_TRACE(key);
+        QGuiApplication::clipboard()->setText("abc");
+        SetText("");
+        const int beepsBefore = BeepCount();
+        QTest::keyClick(spin->Editor(), key, modifiers);
+        EXPECT_EQ(Text(), "abc");
+        EXPECT_EQ(BeepCount(), beepsBefore);
+    }
+}
+
+struct ReadCase {
+    const char* text;
+    std::int32_t value;
+};
+
+class SpinEditValue : public SpinEditTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(SpinEditValue, ReadsWholeNumberOrMinimumUnclamped) {
+    SetRange(1, 600);
+    SetText(GetParam().text);
+    EXPECT_EQ(spin->Value(), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SpinEditValue,
+                         ::testing::Values(ReadCase{"45", 45}, ReadCase{"abc", 1},
+                                           ReadCase{"999", 999}, ReadCase{"", 1},
+                                           ReadCase{"$1E", 30}, ReadCase{"+25", 25},
+                                           ReadCase{"0", 0}, ReadCase{"-5", -5}, ReadCase{"1.5", 1},
+                                           ReadCase{"12 ", 1}, ReadCase{"2147483648", 1},
+                                           ReadCase{"\u00e9", 1}));
+
+TEST_F(SpinEditTest, SetValueClampsAndWritesPlainDecimal) {
+    SetRange(10, 100);
+    const struct {
+        std::int32_t set;
+        const char* text;
+    } cases[] = {{45, "45"},   {10, "10"}, {100, "100"},   {5, "10"},
+                 {700, "100"}, {-3, "10"}, {IntMin, "10"}, {IntMax, "100"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        spin->SetValue(c.set);
+        EXPECT_EQ(Text(), c.text);
+    }
+}
+
+TEST_F(SpinEditTest, NegativeRangeWritesMinusSign) {
+    SetRange(-300, 300);
+    spin->SetValue(-25);
+    EXPECT_EQ(Text(), "-25");
+}
+
+struct StepCase {
+    std::int32_t minimum;
+    std::int32_t maximum;
+    std::int32_t step;
+    const char* text;
+    int direction;
+    const char* textAfter;
+};
+
+class SpinEditStep : public SpinEditTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(SpinEditStep, ByKeyAndByButton) {
+    const StepCase& c = GetParam();
+    SetRange(c.minimum, c.maximum, c.step);
+
+    SetText(c.text);
+    QTest::keyClick(spin->Editor(), c.direction > 0 ? Qt::Key_Up : Qt::Key_Down);
+    EXPECT_EQ(Text(), c.textAfter) << "key";
+
+    SetText(c.text);
+    QTest::mouseClick(c.direction > 0 ? spin->UpButton() : spin->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(Text(), c.textAfter) << "button";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpinEditStep,
+    ::testing::Values(StepCase{10, 100, 10, "45", +1, "55"}, StepCase{10, 100, 10, "95", +1, "100"},
+                      StepCase{10, 100, 10, "45", -1, "35"}, StepCase{10, 100, 10, "15", -1, "10"},
+                      StepCase{10, 100, 10, "abc", +1, "20"},
+                      StepCase{10, 100, 10, "999", -1, "100"},
+                      StepCase{10, 100, 10, "+25", +1, "35"}, StepCase{1, 600, 1, "20", +1, "21"},
+                      StepCase{IntMin, IntMax, 10, "2147483640", +1, "2147483647"},
+                      StepCase{IntMin, IntMax, 10, "-2147483640", -1, "-2147483648"}));
+
+TEST_F(SpinEditTest, SpinButtonStepsOnPressAndRepeatsAfter400ThenEvery100) {
+    SetRange(10, 100, 10);
+    for (QToolButton* button : {spin->UpButton(), spin->DownButton()}) {
+        EXPECT_TRUE(button->autoRepeat());
+        EXPECT_EQ(button->autoRepeatDelay(), 400);
+        EXPECT_EQ(button->autoRepeatInterval(), 100);
+    }
+    spin->SetValue(40);
+    QTest::mousePress(spin->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(Text(), "50");
+    QTest::mouseRelease(spin->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(Text(), "50");
+}
+
+TEST_F(SpinEditTest, SpinButtonTakesTheFocusToTheField) {
+    other->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
+    EXPECT_TRUE(spin->hasFocus());
+}
+
+struct LeaveCase {
+    const char* typed;
+    const char* textAfter;
+};
+
+class SpinEditLeave : public SpinEditTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(SpinEditLeave, RewritesOnlyNumbersOutsideTheRange) {
+    SetRange(1, 600);
+    SetText(GetParam().typed);
+    other->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(spin->hasFocus());
+    EXPECT_EQ(Text(), GetParam().textAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SpinEditLeave,
+                         ::testing::Values(LeaveCase{"700", "600"}, LeaveCase{"0", "1"},
+                                           LeaveCase{"-5", "1"}, LeaveCase{"$FFF", "600"},
+                                           LeaveCase{"+25", "+25"}, LeaveCase{"020", "020"},
+                                           LeaveCase{"$1E", "$1E"}, LeaveCase{"abc", "abc"},
+                                           LeaveCase{"", ""}, LeaveCase{"1.5", "1.5"}));
+
+TEST_F(SpinEditTest, WindowDeactivationAndPopupsDoNotRewrite) {
+    SetRange(1, 600);
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        SCOPED_TRACE(reason);
+        SetText("700");
+        QFocusEvent focusOut(QEvent::FocusOut, reason);
+        QApplication::sendEvent(spin->Editor(), &focusOut);
+        EXPECT_EQ(Text(), "700");
+    }
+}
+
+TEST_F(SpinEditTest, DisabledFieldTakesNeitherTypingNorSteps) {
+    SetText("12");
+    spin->setEnabled(false);
+    EXPECT_FALSE(spin->Editor()->isEnabled());
+    EXPECT_FALSE(spin->UpButton()->isEnabled());
+    EXPECT_FALSE(spin->DownButton()->isEnabled());
+    QTest::keyClick(spin->Editor(), Qt::Key_5);
+    QTest::keyClick(spin->Editor(), Qt::Key_Up);
+    QTest::mouseClick(spin->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(Text(), "12");
+
+    spin->setEnabled(true);
+    EXPECT_TRUE(spin->UpButton()->isEnabled());
+    QTest::keyClick(spin->Editor(), Qt::Key_Up);
+    EXPECT_EQ(Text(), "13");
+}
+
+TEST_F(SpinEditTest, TabOrderTreatsTheFieldAsOneControl) {
+    QWidget::setTabOrder(other, spin);
+    QWidget::setTabOrder(spin, other);
+    other->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(spin->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), spin->Editor());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(other->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(spin->hasFocus());
+}
+
+TEST_F(SpinEditTest, StaysReadableAtItsPlacedSize) {
+    SetRange(1, 600);
+    spin->SetValue(600);
+    const QLineEdit* editor = spin->Editor();
+    EXPECT_EQ(editor->geometry().bottom(), spin->height() - 1);
+    EXPECT_LT(spin->UpButton()->geometry().bottom(), spin->DownButton()->geometry().top());
+    EXPECT_GE(editor->width() - 8, editor->fontMetrics().horizontalAdvance("600"));
+}
+
+} // namespace
+} // namespace tikora

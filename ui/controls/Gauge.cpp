@@ -1,0 +1,54 @@
+#include "ui/controls/Gauge.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+
+namespace tikora {
+
+Gauge::Gauge(QWidget* parent)
+    : QWidget(parent) {}
+
+void Gauge::SetRange(int minimum, int maximum) {
+    Change(minimum, maximum, value_);
+}
+
+void Gauge::SetValue(int value) {
+    Change(minimum_, maximum_, value);
+}
+
+int Gauge::Percent() const {
+    const std::int64_t span = std::int64_t{maximum_} - minimum_;
+    if (span <= 0)
+        return 0;
+    return static_cast<int>((std::int64_t{value_} - minimum_) * 100 / span);
+}
+
+void Gauge::Change(int minimum, int maximum, int value) {
+    const int before = Percent();
+    minimum_ = minimum;
+    maximum_ = std::max(minimum, maximum);
+    value_ = std::clamp(value, minimum_, maximum_);
+    if (Percent() != before)
+        update();
+}
+
+void Gauge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(inner, Qt::white);
+    const int filled = inner.width() * Percent() / 100;
+    painter.fillRect(inner.x(), inner.y(), filled, inner.height(), Qt::red);
+
+    // White text by difference gives exactly the inverse of what lies under
+    // it; antialiased edges would blend into other colours.
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
+    painter.drawText(rect(), Qt::AlignCenter, QString::number(Percent()) + u'%');
+}
+
+} // namespace tikora

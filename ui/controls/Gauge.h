@@ -1,0 +1,42 @@
+// A horizontal bar gauge: a 1-pixel black frame around a white field, filled
+// from the left in red over the value's whole-percent share of the inner
+// width, with "N%" centred in the gauge's font.
+//
+// The text inverts the pixels under it: black over white, cyan over red. The
+// value is kept within the range. The gauge repaints only when the whole
+// percentage, and so its picture, changes.
+#pragma once
+
+#include <QWidget>
+
+namespace tikora {
+
+class Gauge : public QWidget {
+    Q_OBJECT
+
+public:
+    // Range 0 to 100, value 0.
+    explicit Gauge(QWidget* parent = nullptr);
+
+    void SetRange(int minimum, int maximum);
+    int Minimum() const { return minimum_; }
+    int Maximum() const { return maximum_; }
+
+    void SetValue(int value);
+    int Value() const { return value_; }
+
+    // Whole percent of the value within the range; 0 for an empty range.
+    int Percent() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Change(int minimum, int maximum, int value);
+
+    int minimum_ = 0;
+    int maximum_ = 100;
+    int value_ = 0;
+};
+
+} // namespace tikora

@@ -1,0 +1,21 @@
+// A label: one line of plain text in its font at the top of its box, drawn
+// over its parent's background.
+//
+// Alignment is QLabel's (the default here is left and top; centred read-outs
+// use Qt::AlignHCenter | Qt::AlignTop). The text is never wrapped or scaled:
+// what does not fit is cut at the box's edges, on both sides when centred.
+// setText() with the text already shown does not repaint.
+#pragma once
+
+#include <QLabel>
+
+namespace tikora {
+
+class Label : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget* parent = nullptr);
+};
+
+} // namespace tikora

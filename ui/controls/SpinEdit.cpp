@@ -1,0 +1,93 @@
+#include "ui/controls/SpinEdit.h"
+
+#include "display/WholeNumber.h"
+#include "ui/controls/SpinLineEdit.h"
+
+#include <QToolButton>
+#include <algorithm>
+
+namespace tikora {
+namespace {
+
+constexpr int ButtonWidth = 15;
+
+} // namespace
+
+SpinEdit::SpinEdit(QWidget* parent)
+    : QWidget(parent)
+    , editor_(new SpinLineEdit(this))
+    , up_(MakeStepButton(Qt::UpArrow, +1))
+    , down_(MakeStepButton(Qt::DownArrow, -1)) {
+    editor_->setObjectName(QStringLiteral("Editor"));
+    up_->setObjectName(QStringLiteral("UpButton"));
+    down_->setObjectName(QStringLiteral("DownButton"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(editor_);
+    connect(editor_, &SpinLineEdit::StepRequested, this, &SpinEdit::StepBy);
+    connect(editor_, &SpinLineEdit::FocusLeft, this, &SpinEdit::ClampTypedNumber);
+    SetValue(0);
+}
+
+QToolButton* SpinEdit::MakeStepButton(Qt::ArrowType arrow, int direction) {
+    auto* button = new QToolButton(this);
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    // Qt repeats a held button as released-clicked-pressed, so "pressed" comes
+    // once at the press and then after the delay and every interval.
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(SpinRepeatDelayMs);
+    button->setAutoRepeatInterval(SpinRepeatIntervalMs);
+    connect(button, &QToolButton::pressed, this, [this, direction] {
+        if (!editor_->hasFocus())
+            editor_->setFocus(Qt::MouseFocusReason);
+        StepBy(direction);
+    });
+    return button;
+}
+
+std::int32_t SpinEdit::Value() const {
+    return TextToWholeNumber(editor_->text().toStdString()).value_or(minimum_);
+}
+
+void SpinEdit::SetValue(std::int32_t value) {
+    editor_->setText(QString::fromStdString(WholeNumberText(Clamped(value))));
+}
+
+QLineEdit* SpinEdit::Editor() const {
+    return editor_;
+}
+
+QSize SpinEdit::sizeHint() const {
+    const QSize edit = editor_->sizeHint();
+    return {edit.width() + ButtonWidth, edit.height()};
+}
+
+void SpinEdit::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int buttonWidth = std::min(ButtonWidth, width() / 2);
+    const int editWidth = width() - buttonWidth;
+    const int upHeight = height() / 2;
+    editor_->setGeometry(0, 0, editWidth, height());
+    up_->setGeometry(editWidth, 0, buttonWidth, upHeight);
+    down_->setGeometry(editWidth, upHeight, buttonWidth, height() - upHeight);
+}
+
+void SpinEdit::StepBy(int direction) {
+    if (!isEnabled())
+        return;
+    SetValue(Clamped(std::int64_t{Value()} + std::int64_t{direction} * step_));
+}
+
+void SpinEdit::ClampTypedNumber() {
+    const std::optional<std::int32_t> typed = TextToWholeNumber(editor_->text().toStdString());
+    if (typed && (*typed < minimum_ || *typed > maximum_))
+        SetValue(*typed);
+}
+
+std::int32_t SpinEdit::Clamped(std::int64_t value) const {
+    // max before min, so that a reversed range still gives one defined answer
+    return static_cast<std::int32_t>(
+        std::max<std::int64_t>(minimum_, std::min<std::int64_t>(value, maximum_)));
+}
+
+} // namespace tikora

@@ -1,0 +1,72 @@
+// A spin field: a whole number held as text, with a minimum, a maximum and a
+// step, and two small step buttons (up above down) at its right edge.
+//
+// Value() reads the text as a whole number, or gives the minimum when the
+// text is none; the reading is not limited to the range. SetValue() and
+// stepping (the buttons, the Up and Down keys) clamp into the range and write
+// plain decimal. When the focus moves to another control, a number outside
+// the range is rewritten clamped; any other text is left as typed. Which keys
+// may be typed is SpinLineEdit's business. A disabled field takes neither
+// typing nor steps.
+//
+// Focus: the inner line edit is the focus proxy, so the field acts as one
+// control. hasFocus() on the SpinEdit follows the proxy, and
+// QWidget::setTabOrder() takes the SpinEdit itself. QApplication::focusWidget()
+// gives the line edit (Editor()), not the SpinEdit.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+class QLineEdit;
+class QToolButton;
+
+namespace tikora {
+
+class SpinLineEdit;
+
+inline constexpr int SpinRepeatDelayMs = 400;
+inline constexpr int SpinRepeatIntervalMs = 100;
+
+class SpinEdit : public QWidget {
+    Q_OBJECT
+
+public:
+    // Range 0 to 100, step 1, text "0".
+    explicit SpinEdit(QWidget* parent = nullptr);
+
+    // Changing the range leaves the text as it is.
+    void SetMinimum(std::int32_t minimum) { minimum_ = minimum; }
+    void SetMaximum(std::int32_t maximum) { maximum_ = maximum; }
+    void SetStep(std::int32_t step) { step_ = step; }
+    std::int32_t Minimum() const { return minimum_; }
+    std::int32_t Maximum() const { return maximum_; }
+    std::int32_t Step() const { return step_; }
+
+    std::int32_t Value() const;
+    void SetValue(std::int32_t value);
+
+    QLineEdit* Editor() const;
+    QToolButton* UpButton() const { return up_; }
+    QToolButton* DownButton() const { return down_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* MakeStepButton(Qt::ArrowType arrow, int direction);
+    void StepBy(int direction);
+    void ClampTypedNumber();
+    std::int32_t Clamped(std::int64_t value) const;
+
+    std::int32_t minimum_ = 0;
+    std::int32_t maximum_ = 100;
+    std::int32_t step_ = 1;
+    SpinLineEdit* editor_;
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+} // namespace tikora
