@@ -26,7 +26,9 @@ std::pair<int, int> PlaceAxis(bool nearAnchored, bool farAnchored, int start, in
 
 } // namespace
 
-AnchorLayout::AnchorLayout(QWidget* parent) : QObject(parent), parent_(parent) {
+AnchorLayout::AnchorLayout(QWidget* parent)
+    : QObject(parent)
+    , parent_(parent) {
     parent->installEventFilter(this);
 }
 
@@ -42,7 +44,9 @@ void AnchorLayout::AlignBottom(QWidget* child, int height, int inset) {
     Add({child, Alignment::Bottom, {}, QRect(0, 0, 0, height), {}, inset});
 }
 
-void AnchorLayout::Fill(QWidget* child) { Add({child, Alignment::Client, {}, {}, {}, 0}); }
+void AnchorLayout::Fill(QWidget* child) {
+    Add({child, Alignment::Client, {}, {}, {}, 0});
+}
 
 void AnchorLayout::SetGeometry(QWidget* child, QRect rect) {
     if (Entry* entry = Find(child); entry != nullptr) {
@@ -97,12 +101,12 @@ QRect AnchorLayout::Place(const Entry& entry, QSize parent) const {
         break;
     }
     const QRect& d = entry.design;
-    const auto [x, width] = PlaceAxis(entry.edges.testFlag(Edge::Left),
-                                      entry.edges.testFlag(Edge::Right), d.x(), d.width(),
-                                      entry.parentThen.width(), parent.width());
-    const auto [y, height] = PlaceAxis(entry.edges.testFlag(Edge::Top),
-                                       entry.edges.testFlag(Edge::Bottom), d.y(), d.height(),
-                                       entry.parentThen.height(), parent.height());
+    const auto [x, width] =
+        PlaceAxis(entry.edges.testFlag(Edge::Left), entry.edges.testFlag(Edge::Right), d.x(),
+                  d.width(), entry.parentThen.width(), parent.width());
+    const auto [y, height] =
+        PlaceAxis(entry.edges.testFlag(Edge::Top), entry.edges.testFlag(Edge::Bottom), d.y(),
+                  d.height(), entry.parentThen.height(), parent.height());
     return {x, y, width, height};
 }
 

@@ -55,7 +55,7 @@ private:
         QWidget* child;
         Alignment alignment;
         Edges edges;
-        QRect design;    // geometry when the distances were taken
+        QRect design;     // geometry when the distances were taken
         QSize parentThen; // the parent's size at that moment
         int inset;
     };

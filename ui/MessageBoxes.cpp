@@ -21,8 +21,8 @@ QString WithClosingPeriod(const QString& text) {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                    WithClosingPeriod(text), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), WithClosingPeriod(text),
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 

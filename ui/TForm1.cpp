@@ -37,10 +37,12 @@ template <typename Handler> void Guarded(QWidget* window, Handler&& handler) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(SettingsFilePath(), parent) {}
+TForm1::TForm1(QWidget* parent)
+    : TForm1(SettingsFilePath(), parent) {}
 
 TForm1::TForm1(const QString& settingsPath, QWidget* parent)
-    : QWidget(parent), settingsPath_(settingsPath) {
+    : QWidget(parent)
+    , settingsPath_(settingsPath) {
     CreateControls();
     ConnectHandlers();
     qApp->installEventFilter(this);
@@ -71,7 +73,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 // A failed save is swallowed: the window closes as usual.
-void TForm1::FormClose() { SaveSettings(settingsPath_, *this); }
+void TForm1::FormClose() {
+    SaveSettings(settingsPath_, *this);
+}
 
 // --- Keys and focus ---------------------------------------------------------
 
@@ -98,7 +102,9 @@ bool TForm1::PushButtonHasFocus() const {
     return qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr;
 }
 
-void TForm1::FormKeyPress() { ButtonPlayClick(); }
+void TForm1::FormKeyPress() {
+    ButtonPlayClick();
+}
 
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
@@ -132,7 +138,8 @@ void TForm1::SetControlEnabled(QWidget* control, bool enabled) {
 
 void TForm1::ConnectHandlers() {
     const auto bind = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
-        connect(sender, signal, this, [this, handler] { Guarded(this, [&] { (this->*handler)(); }); });
+        connect(sender, signal, this,
+                [this, handler] { Guarded(this, [&] { (this->*handler)(); }); });
     };
     bind(ButtonPlay, &QPushButton::clicked, &TForm1::ButtonPlayClick);
     bind(ButtonStart, &QPushButton::clicked, &TForm1::ButtonStartClick);
@@ -144,16 +151,24 @@ void TForm1::ConnectHandlers() {
     bind(panel1Layout_, &AnchorLayout::Applied, &TForm1::Panel1Resize);
 }
 
-void TForm1::ButtonPlayClick() { engine_.Switch(); }
+void TForm1::ButtonPlayClick() {
+    engine_.Switch();
+}
 
 void TForm1::ButtonStartClick() {
     engine_.SetStopped(false);
     doPaint();
 }
 
-void TForm1::ButtonStopClick() { engine_.SetStopped(true); }
-void TForm1::Button4Click() { engine_.SetPaused(true); }
-void TForm1::Button5Click() { engine_.SetPaused(false); }
+void TForm1::ButtonStopClick() {
+    engine_.SetStopped(true);
+}
+void TForm1::Button4Click() {
+    engine_.SetPaused(true);
+}
+void TForm1::Button5Click() {
+    engine_.SetPaused(false);
+}
 
 void TForm1::CheckBox40MovesClick() {
     const bool checked = CheckBox40Moves->isChecked();
@@ -161,15 +176,27 @@ void TForm1::CheckBox40MovesClick() {
     SetControlEnabled(SpinEditMoves, checked);
 }
 
-void TForm1::Timer1Timer() { engine_.Tick(); }
+void TForm1::Timer1Timer() {
+    engine_.Tick();
+}
 
 // --- ClockHost --------------------------------------------------------------
 
-std::int32_t TForm1::StartTimeMinutes() const { return SpinEdit1->Value(); }
-std::int32_t TForm1::IncrementSeconds() const { return SpinEdit3->Value(); }
-std::int32_t TForm1::AddedTimeMinutes() const { return SpinEdit40Moves->Value(); }
-std::int32_t TForm1::AddedTimeMoves() const { return SpinEditMoves->Value(); }
-bool TForm1::UseAddedTime() const { return CheckBox40Moves->isChecked(); }
+std::int32_t TForm1::StartTimeMinutes() const {
+    return SpinEdit1->Value();
+}
+std::int32_t TForm1::IncrementSeconds() const {
+    return SpinEdit3->Value();
+}
+std::int32_t TForm1::AddedTimeMinutes() const {
+    return SpinEdit40Moves->Value();
+}
+std::int32_t TForm1::AddedTimeMoves() const {
+    return SpinEditMoves->Value();
+}
+bool TForm1::UseAddedTime() const {
+    return CheckBox40Moves->isChecked();
+}
 
 void TForm1::doPaint() {
     const ClockView view = ComputeClockView(engine_.State(), SpinEdit1->Value());
@@ -206,7 +233,9 @@ void TForm1::SetMemberEnabled(RunMember member, bool enabled) {
     }
 }
 
-void TForm1::ShowTimeOut() { ShowTimeOutBox(this); }
+void TForm1::ShowTimeOut() {
+    ShowTimeOutBox(this);
+}
 
 // --- SettingsFields ---------------------------------------------------------
 
@@ -224,12 +253,16 @@ SpinEdit* TForm1::Field(SettingsField field) const {
     return SpinEdit1;
 }
 
-std::int32_t TForm1::FieldValue(SettingsField field) const { return Field(field)->Value(); }
+std::int32_t TForm1::FieldValue(SettingsField field) const {
+    return Field(field)->Value();
+}
 
 void TForm1::SetFieldValue(SettingsField field, std::int32_t value) {
     Field(field)->SetValue(value);
 }
 
-void TForm1::SetUseAddedTime(bool checked) { CheckBox40Moves->setChecked(checked); }
+void TForm1::SetUseAddedTime(bool checked) {
+    CheckBox40Moves->setChecked(checked);
+}
 
 } // namespace tikora

@@ -1,8 +1,7 @@
 // The window's controls at their design values: positions, sizes, captions,
 // ranges, fonts and enabled states.
-#include "TForm1.h"
-
 #include "AnchorLayout.h"
+#include "TForm1.h"
 #include "ui/controls/BevelPanel.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
@@ -135,10 +134,9 @@ void TForm1::CreateTimeControl() {
     Label1 = MakeLabel(GroupBox2, "Label1", "Added time (mn) : ", {16, 16});
     SpinEdit40Moves = MakeSpinEdit(GroupBox2, "SpinEdit40Moves", {128, 16, 49, 26}, 0, 300, 10);
     Label4 = MakeLabel(GroupBox2, "Label4", "After (moves) :", {184, 16});
-    SpinEditMoves =
-        MakeSpinEdit(clientArea_, "SpinEditMoves", {616, 24, 49, 26}, 10, 100, 40, 10);
-    CheckBox40Moves = Named(new CheckBox(QStringLiteral("Use this option"), GroupBox2),
-                            "CheckBox40Moves");
+    SpinEditMoves = MakeSpinEdit(clientArea_, "SpinEditMoves", {616, 24, 49, 26}, 10, 100, 40, 10);
+    CheckBox40Moves =
+        Named(new CheckBox(QStringLiteral("Use this option"), GroupBox2), "CheckBox40Moves");
     CheckBox40Moves->setGeometry(336, 16, 113, 17);
 }
 
@@ -191,8 +189,8 @@ void TForm1::CreateClockPanel(BevelPanel*& panel, Label*& time, Gauge*& gauge, S
 }
 
 std::vector<QWidget*> TForm1::FocusOrder() const {
-    return {ButtonPlay, ButtonStart,     ButtonStop,      Button4,        Button5,
-            SpinEdit1,  SpinEdit3,       SpinEdit40Moves, CheckBox40Moves, SpinEditMoves};
+    return {ButtonPlay, ButtonStart, ButtonStop,      Button4,         Button5,
+            SpinEdit1,  SpinEdit3,   SpinEdit40Moves, CheckBox40Moves, SpinEditMoves};
 }
 
 void TForm1::SetFocusOrder() {

@@ -1,8 +1,7 @@
 // The resize layout: the two clock panels share Panel1's width, and in each
 // the gauge and the running-side block share the height under the read-out.
-#include "TForm1.h"
-
 #include "AnchorLayout.h"
+#include "TForm1.h"
 #include "ui/controls/BevelPanel.h"
 #include "ui/controls/Gauge.h"
 #include "ui/controls/Shape.h"
@@ -30,8 +29,8 @@ void TForm1::Panel1Resize() {
     const int margin = PanelBlack->x();
     const int outerWidth = Panel1->width() + UsualFrameWidth;
     const int clockWidth = (Panel1->width() - 3 * margin) / 2;
-    panel1Layout_->SetGeometry(PanelBlack,
-                               {PanelBlack->x(), PanelBlack->y(), clockWidth, PanelBlack->height()});
+    panel1Layout_->SetGeometry(
+        PanelBlack, {PanelBlack->x(), PanelBlack->y(), clockWidth, PanelBlack->height()});
     panel1Layout_->SetGeometry(PanelWhite, {outerWidth - clockWidth - 2 * margin, PanelWhite->y(),
                                             clockWidth, PanelWhite->height()});
     ShareHeight(*blackLayout_, *PanelBlack, *GaugeBlack, *ShapeBlack);

@@ -2,24 +2,30 @@
 // the window becomes active again.
 #include "FormFixture.h"
 
+#include <algorithm>
+
 namespace tikora::testing {
 namespace {
 
-using Focus = FormTest;
-
-std::vector<QString> TabRound(FormTest& test, Qt::Key key, int presses) {
-    std::vector<QString> names;
-    for (int i = 0; i < presses; ++i) {
-        test.Type(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        QWidget* focused = QApplication::focusWidget();
-        // A spin field's line edit holds the focus for the field.
-        while (focused != nullptr && focused->objectName().isEmpty()) {
-            focused = focused->parentWidget();
+class Focus : public FormTest {
+protected:
+    // The controls that hold the focus after each of `presses` presses of key.
+    std::vector<QString> TabRound(Qt::Key key, int presses) {
+        std::vector<QString> names;
+        for (int i = 0; i < presses; ++i) {
+            Type(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* focused = QApplication::focusWidget();
+            // A spin field's line edit holds the focus for the field.
+            const std::vector<QWidget*> order = form->FocusOrder();
+            while (focused != nullptr &&
+                   std::find(order.begin(), order.end(), focused) == order.end()) {
+                focused = focused->parentWidget();
+            }
+            names.push_back(focused != nullptr ? focused->objectName() : QString());
         }
-        names.push_back(focused != nullptr ? focused->objectName() : QString());
+        return names;
     }
-    return names;
-}
+};
 
 TEST_F(Focus, TabFollowsTheOrderSkipsDisabledControlsAndWraps) {
     form->CheckBox40Moves->setChecked(true);
@@ -27,15 +33,15 @@ TEST_F(Focus, TabFollowsTheOrderSkipsDisabledControlsAndWraps) {
     const std::vector<QString> expected{"SpinEdit1",       "SpinEdit3",     "SpinEdit40Moves",
                                         "CheckBox40Moves", "SpinEditMoves", "ButtonStart",
                                         "SpinEdit1"};
-    EXPECT_EQ(TabRound(*this, Qt::Key_Tab, 7), expected);
+    EXPECT_EQ(TabRound(Qt::Key_Tab, 7), expected);
 }
 
 TEST_F(Focus, ShiftTabGoesBackRound) {
     Start();
     form->ButtonPlay->setFocus();
-    const std::vector<QString> expected{"CheckBox40Moves", "SpinEdit3", "SpinEdit1", "Button4",
-                                        "ButtonStop",      "ButtonPlay"};
-    EXPECT_EQ(TabRound(*this, Qt::Key_Backtab, 6), expected);
+    const std::vector<QString> expected{"CheckBox40Moves", "SpinEdit3",  "SpinEdit1",
+                                        "Button4",         "ButtonStop", "ButtonPlay"};
+    EXPECT_EQ(TabRound(Qt::Key_Backtab, 6), expected);
 }
 
 TEST_F(Focus, ADisabledFocusedButtonLeavesTheFocusOnTheWindow) {

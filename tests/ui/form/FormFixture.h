@@ -16,6 +16,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace tikora::testing {
 
 class FormTest : public ::testing::Test {

@@ -69,7 +69,7 @@ TEST_F(Game, ATimeOutStopsTheClocksAndShowsTheBox) {
     EXPECT_TRUE(form->Engine().Flags().Stopped);
     EXPECT_FALSE(form->Timer1->IsEnabled());
     EXPECT_EQ(TimeLeft(White), 0);
-    QTest::qWait(0);
+    form->activateWindow(); // as the window manager does once the box is gone
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_TRUE(form->ButtonStart->hasFocus());
 

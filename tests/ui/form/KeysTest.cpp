@@ -12,7 +12,7 @@
 namespace tikora::testing {
 namespace {
 
-enum class Focus { Start, Play, SpinEdit1, SpinEdit3, CheckBox, Window };
+enum class Focus { Start, Play, Pause, SpinEdit1, SpinEdit3, CheckBox, Window };
 enum class Run { Stopped, Running };
 
 struct KeyCase {
@@ -36,7 +36,7 @@ const KeyCase keyCases[] = {
     {"EnterInField", Run::Running, Focus::SpinEdit1, Qt::Key_Return, Qt::NoModifier, true},
     {"EnterOnCheckBox", Run::Stopped, Focus::CheckBox, Qt::Key_Return, Qt::NoModifier, true},
     {"EnterOnWindow", Run::Running, Focus::Window, Qt::Key_Enter, Qt::KeypadModifier, true},
-    {"EnterOnButton", Run::Running, Focus::Play, Qt::Key_Return, Qt::NoModifier, false},
+    {"EnterOnButton", Run::Running, Focus::Pause, Qt::Key_Return, Qt::NoModifier, false},
     {"Tab", Run::Running, Focus::Play, Qt::Key_Tab, Qt::NoModifier, false},
     {"ShiftTab", Run::Running, Focus::SpinEdit1, Qt::Key_Backtab, Qt::ShiftModifier, false},
     {"AltLetter", Run::Running, Focus::Play, Qt::Key_A, Qt::AltModifier, false},
@@ -46,6 +46,10 @@ const KeyCase keyCases[] = {
     {"ShiftAlone", Run::Running, Focus::Play, Qt::Key_Shift, Qt::ShiftModifier, false},
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class KeySwitchTest : public FormTest, public ::testing::WithParamInterface<KeyCase> {
 protected:
     QWidget* Target(Focus focus) {
@@ -54,6 +58,8 @@ protected:
             return form->ButtonStart;
         case Focus::Play:
             return form->ButtonPlay;
+        case Focus::Pause:
+            return form->Button4;
         case Focus::SpinEdit1:
             return form->SpinEdit1;
         case Focus::SpinEdit3:
@@ -153,11 +159,10 @@ TEST_F(FormTest, MouseSwitchesOnlyOnTheEnabledSwitchButton) {
     Click(form->ButtonPlay); // disabled while stopped
     EXPECT_EQ(SideToMove(), White);
     Start();
-    for (QWidget* w : std::initializer_list<QWidget*>{form->PanelBlack, form->PanelWhite,
-                                                     form->LabelTimeWhite, form->LabelTimeBlack,
-                                                     form->GaugeWhite, form->GaugeBlack,
-                                                     form->ShapeWhite, form->Labelmoves,
-                                                     form->Panel1}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{form->PanelBlack, form->PanelWhite, form->LabelTimeWhite,
+                                         form->LabelTimeBlack, form->GaugeWhite, form->GaugeBlack,
+                                         form->ShapeWhite, form->Labelmoves, form->Panel1}) {
         Click(w);
         EXPECT_EQ(SideToMove(), White) << w->objectName().toStdString();
     }

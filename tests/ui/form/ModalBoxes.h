@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <vector>
 
@@ -20,7 +21,8 @@ struct SeenBox {
 class ModalBoxes {
 public:
     // Closes every box that opens while this lives, pressing `answer`.
-    explicit ModalBoxes(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer) {
+    explicit ModalBoxes(QMessageBox::StandardButton answer = QMessageBox::Ok)
+        : answer_(answer) {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenBox(); });
         timer_.start();

@@ -104,9 +104,9 @@ TEST_F(StartUp, CaptionsAndRangesAreTheDesignOnes) {
         SpinEdit* field;
         std::int32_t minimum, maximum, step;
     };
-    for (const Range& r : {Range{form->SpinEdit1, 1, 600, 1}, Range{form->SpinEdit3, 0, 300, 1},
-                           Range{form->SpinEdit40Moves, 0, 300, 1},
-                           Range{form->SpinEditMoves, 10, 100, 10}}) {
+    for (const Range& r :
+         {Range{form->SpinEdit1, 1, 600, 1}, Range{form->SpinEdit3, 0, 300, 1},
+          Range{form->SpinEdit40Moves, 0, 300, 1}, Range{form->SpinEditMoves, 10, 100, 10}}) {
         SCOPED_TRACE(r.field->objectName().toStdString());
         EXPECT_EQ(r.field->Minimum(), r.minimum);
         EXPECT_EQ(r.field->Maximum(), r.maximum);

@@ -1,0 +1,109 @@
+# Shared by the end-to-end tests: a private X server with a window manager,
+# the real clock started from a copy in a temporary folder, and the ways a
+# person would drive it. Source it; every test gets its own display.
+set -euo pipefail
+
+work=$(mktemp -d)
+pids=()
+
+cleanup() {
+    local status=$?
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/clock.log" ] && sed 's/^/clock: /' "$work/clock.log" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display, then openbox on it.
+start_x() {
+    local size=${1:-1280x1024}
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    wait_for "the X server" "[ -s '$work/display' ]"
+    export DISPLAY=":$(cat "$work/display")"
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for "the window manager" "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+}
+
+# wait_for WHAT COMMAND: retries COMMAND for up to 20 seconds.
+wait_for() {
+    local what=$1 command=$2
+    for _ in $(seq 200); do
+        if eval "$command" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "timed out waiting for $what"
+}
+
+# install_clock EXECUTABLE FOLDER: copies the built clock into FOLDER.
+install_clock() {
+    mkdir -p "$2"
+    cp "$1" "$2/tikora"
+}
+
+# start_clock FOLDER: runs FOLDER/tikora and waits for its window to take the focus.
+start_clock() {
+    "$1/tikora" >"$work/clock.log" 2>&1 &
+    clock_pid=$!
+    pids+=("$clock_pid")
+    wait_for "the clock's window" "xdotool search --sync --onlyvisible --pid $clock_pid --name '^Tikora'"
+    window=$(xdotool search --onlyvisible --pid "$clock_pid" --name '^Tikora' | head -n 1)
+    xdotool windowactivate --sync "$window"
+    wait_for "the window's focus" "[ \"\$(xdotool getactivewindow)\" = $window ]"
+    sleep 0.3 # the first paint
+}
+
+# close_clock: asks the window manager to close the window, as Alt+F4 does,
+# and waits for the program to end.
+close_clock() {
+    xdotool key --clearmodifiers alt+F4
+    for _ in $(seq 100); do
+        kill -0 "$clock_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$clock_pid" 2>/dev/null && fail "the clock did not end after the close request"
+    wait "$clock_pid" || fail "the clock ended with status $?: $(cat "$work/clock.log")"
+}
+
+# The client area's origin on the screen.
+client_origin() {
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
+}
+
+# pixel X Y: the colour at client coordinates X, Y as #RRGGBB.
+pixel() {
+    local ox oy
+    read -r ox oy < <(client_origin)
+    import -window root -crop "1x1+$((ox + $1))+$((oy + $2))" -depth 8 txt:- | awk 'NR == 2 {print $3}'
+}
+
+# click X Y: a left click at client coordinates X, Y.
+click() {
+    local ox oy
+    read -r ox oy < <(client_origin)
+    xdotool mousemove --sync $((ox + $1)) $((oy + $2)) click 1
+    sleep 0.2
+}
+
+press() {
+    xdotool key --clearmodifiers "$@"
+    sleep 0.2
+}
+
+expect_pixel() {
+    local x=$1 y=$2 want=$3 what=$4 got
+    got=$(pixel "$x" "$y")
+    [ "$got" = "$want" ] || fail "$what: pixel at $x,$y is $got, not $want"
+}
