@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace tikora {
 namespace {
@@ -34,6 +35,10 @@ struct PressCase {
     bool enabled;
     int clicks;
 };
+
+void PrintTo(const PressCase& c, std::ostream* os) {
+    *os << "key 0x" << std::hex << c.key << std::dec << (c.enabled ? " enabled" : " disabled");
+}
 
 class ButtonKeys : public ButtonTest, public ::testing::WithParamInterface<PressCase> {};
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace tikora {
 namespace {
@@ -57,6 +58,10 @@ struct PictureCase {
     bool textOverWhite;
     bool textOverRed;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os) {
+    *os << "value " << c.value;
+}
 
 class GaugePicture : public GaugeTest, public ::testing::WithParamInterface<PictureCase> {};
 

@@ -6,12 +6,12 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <utility>
 
 namespace tikora {
@@ -62,6 +62,12 @@ struct KeyCase {
     const char* textAfter;
     bool beeps;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << "key 0x" << std::hex << c.key << std::dec << " modifiers 0x" << std::hex
+        << c.modifiers.toInt() << std::dec << " -> \"" << c.textAfter
+        << (c.beeps ? "\", beep" : "\"");
+}
 
 class SpinEditKeys : public SpinEditTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -141,6 +147,10 @@ struct ReadCase {
     std::int32_t value;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" -> " << c.value;
+}
+
 class SpinEditValue : public SpinEditTest, public ::testing::WithParamInterface<ReadCase> {};
 
 TEST_P(SpinEditValue, ReadsWholeNumberOrMinimumUnclamped) {
@@ -185,6 +195,11 @@ struct StepCase {
     int direction;
     const char* textAfter;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.minimum << ".." << c.maximum << " step " << c.step << " \"" << c.text
+        << (c.direction > 0 ? "\" up -> \"" : "\" down -> \"") << c.textAfter << '"';
+}
 
 class SpinEditStep : public SpinEditTest, public ::testing::WithParamInterface<StepCase> {};
 
@@ -235,6 +250,10 @@ struct LeaveCase {
     const char* typed;
     const char* textAfter;
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << '"' << c.typed << "\" -> \"" << c.textAfter << '"';
+}
 
 class SpinEditLeave : public SpinEditTest, public ::testing::WithParamInterface<LeaveCase> {};
 
