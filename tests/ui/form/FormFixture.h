@@ -29,6 +29,8 @@ protected:
     void TearDown() override { form.reset(); }
 
     void Open() {
+        QApplication::setApplicationName(
+            QStringLiteral("Tikora")); // as the program's start-up does
         form = std::make_unique<TForm1>(SettingsPath(), nullptr);
         form->show();
         form->activateWindow();

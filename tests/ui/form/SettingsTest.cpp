@@ -1,0 +1,110 @@
+// The settings file as the window meets it: what a stored file makes the
+// fields show at start-up, what closing writes, and a value that is no number.
+#include "FormFixture.h"
+#include "ui/controls/Label.h"
+
+#include <QFile>
+
+namespace tikora::testing {
+namespace {
+
+class Settings : public FormTest {
+protected:
+    void SetUp() override {} // each test writes its file first, then opens the window
+
+    void WriteFile(const QByteArray& bytes) {
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray ReadFile() {
+        QFile file(SettingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+struct StoredCase {
+    const char* name;
+    const char* file;
+    std::int32_t start, increment, added, moves;
+    bool checked;
+};
+
+const StoredCase storedCases[] = {
+    {"OnlyBasetime", "[Default]\nBasetime=45\n", 45, 0, 10, 40, false},
+    {"AllKeys", "[Default]\nBasetime=5\nAddtime=3\nAddtimeMoves=30\nMovetime=12\nusetime=yes\n", 5,
+     12, 3, 30, true},
+    {"HexAndSign", "[Default]\nBasetime=$1E\nMovetime=+25\nAddtime=0x1E\n", 30, 25, 30, 40, false},
+    {"Clamped", "[Default]\nBasetime=700\nMovetime=-5\nAddtimeMoves=5\nAddtime=301\n", 600, 0, 300,
+     10, false},
+    {"MovesNotRounded", "[default]\naddtimemoves=45\nUSETIME=yes\n", 20, 0, 10, 45, true},
+    {"YesInOtherCase", "[Default]\nUsetime=Yes\n", 20, 0, 10, 40, false},
+    {"CrlfAndBom", "\xEF\xBB\xBF[Default]\r\nBasetime=7\r\nusetime=yes\r\n", 7, 0, 10, 40, true},
+    {"FirstWins", "[Default]\nBasetime=8\nBasetime=9\n[Default]\nBasetime=10\n", 8, 0, 10, 40,
+     false},
+};
+
+void PrintTo(const StoredCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoredSettings : public Settings, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredSettings, FillTheFieldsAtStartUp) {
+    const StoredCase& c = GetParam();
+    WriteFile(c.file);
+    Open();
+    EXPECT_EQ(form->SpinEdit1->Editor()->text(), QString::number(c.start));
+    EXPECT_EQ(form->SpinEdit3->Value(), c.increment);
+    EXPECT_EQ(form->SpinEdit40Moves->Value(), c.added);
+    EXPECT_EQ(form->SpinEditMoves->Value(), c.moves);
+    EXPECT_EQ(form->CheckBox40Moves->isChecked(), c.checked);
+    EXPECT_EQ(form->SpinEditMoves->isEnabled(), c.checked) << "the fields follow the box";
+    EXPECT_EQ(TimeLeft(White), c.start * 600) << "the clocks are reset from the stored time";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StoredSettings, ::testing::ValuesIn(storedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Settings, TheFirstCloseWritesTheSixLines) {
+    Open();
+    form->close();
+    EXPECT_EQ(ReadFile(),
+              "[Default]\nBasetime=20\nAddtime=10\nAddtimeMoves=40\nMovetime=0\nusetime=no\n");
+}
+
+TEST_F(Settings, ANumberStillBeingTypedIsSavedAsTyped) {
+    Open();
+    form->SpinEdit1->setFocus();
+    form->SpinEdit1->Editor()->selectAll();
+    QTest::keyClicks(form->SpinEdit1->Editor(), QStringLiteral("999"));
+    form->close();
+    EXPECT_TRUE(ReadFile().contains("Basetime=999\n"));
+}
+
+TEST_F(Settings, ABadValueIsReportedAndTheWindowStartsSoundly) {
+    WriteFile("[Default]\nBasetime=abc\nAddtime=\nMovetime=7\n");
+    {
+        ModalBoxes boxes;
+        Open();
+        ASSERT_EQ(boxes.Seen().size(), 2u);
+        const SeenBox& box = boxes.Seen().front();
+        EXPECT_EQ(box.title, "Tikora");
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.buttons, QMessageBox::Ok);
+        EXPECT_TRUE(box.text.contains("Basetime")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains("abc")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith('.'));
+        EXPECT_TRUE(boxes.Seen().back().text.contains("Addtime"));
+    }
+    EXPECT_EQ(form->SpinEdit1->Value(), 20) << "the field keeps its design value";
+    EXPECT_EQ(form->SpinEdit40Moves->Value(), 10);
+    EXPECT_EQ(form->SpinEdit3->Value(), 7) << "the keys after it are still read";
+    EXPECT_TRUE(form->Engine().Flags().Stopped);
+    EXPECT_FALSE(form->Timer1->IsEnabled());
+    EXPECT_FALSE(form->SpinEdit40Moves->isEnabled());
+    EXPECT_EQ(form->LabelTimeWhite->text(), "00:20:00");
+}
+
+} // namespace
+} // namespace tikora::testing
