@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace tikora::bench {
@@ -57,10 +58,12 @@ private:
 };
 
 // The floor: one window, one label in the clock's read-out font, and a plain
-// timer that rewrites and redraws it every tick.
+// timer that rewrites it every tick, and redraws it every tick or only when
+// its text changes, as the clock window's read-outs do.
 class BareLabelWindow : public QWidget {
 public:
-    BareLabelWindow() {
+    explicit BareLabelWindow(bool redrawEveryTick)
+        : redrawEveryTick_(redrawEveryTick) {
         resize(815, 456);
         label_ = new QLabel(QStringLiteral("00:20:00"), this);
         label_->setObjectName(QStringLiteral("LabelTimeWhite"));
@@ -81,8 +84,12 @@ private:
         const int seconds = tenths_ / 10;
         label_->setText(
             QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60));
-        label_->update(); // the text itself changes only once a second
+        if (redrawEveryTick_) {
+            label_->update(); // the text itself changes only once a second
+        }
     }
+
+    const bool redrawEveryTick_;
 
     QLabel* label_ = nullptr;
     QTimer timer_;
@@ -95,8 +102,8 @@ struct Window {
 };
 
 Window MakeWindow(const QString& kind, const QTemporaryDir& settingsDir) {
-    if (kind == QLatin1String("floor")) {
-        auto bare = std::make_unique<BareLabelWindow>();
+    if (kind == QLatin1String("floor") || kind == QLatin1String("floor-text")) {
+        auto bare = std::make_unique<BareLabelWindow>(kind == QLatin1String("floor"));
         BareLabelWindow* raw = bare.get();
         return {std::move(bare), [raw] { raw->Start(); }};
     }
@@ -204,20 +211,28 @@ double Ratio(double a, double b) {
     return b > 0 ? a / b : 0.0;
 }
 
+void PrintCost(const char* name, const Fields& run) {
+    std::printf("  %-30s CPU %8.1f ms per minute  widget paints %5.0f  VmRSS %6.1f MiB\n", name,
+                CpuMsPerMinute(run), run.value("paints"), run.value("rss_kib") / 1024.0);
+}
+
+void PrintCostRatio(const char* floorName, const Fields& form, const Fields& floor) {
+    std::printf("  TForm1 / bare label redrawn %-10s CPU %.2f  VmRSS %.2f\n", floorName,
+                Ratio(CpuMsPerMinute(form), CpuMsPerMinute(floor)),
+                Ratio(form.value("rss_kib"), floor.value("rss_kib")));
+}
+
 void PrintRunningCost(std::chrono::seconds length) {
-    const ChildResult form = Launch("window", length);
-    const ChildResult floor = Launch("floor", length);
+    const Fields form = Launch("window", length).Run;
+    const Fields everyTick = Launch("floor", length).Run;
+    const Fields onChange = Launch("floor-text", length).Run;
     std::printf("5. running game, %lld s each, offscreen platform, one process each\n",
                 static_cast<long long>(length.count()));
-    for (const auto& [name, result] :
-         {std::pair{"TForm1", &form}, std::pair{"bare label", &floor}}) {
-        std::printf("  %-10s CPU %8.1f ms per minute  widget paints %5.0f  VmRSS %8.1f MiB\n", name,
-                    CpuMsPerMinute(result->Run), result->Run.value("paints"),
-                    result->Run.value("rss_kib") / 1024.0);
-    }
-    std::printf("  TForm1/bare label: CPU %.2f  VmRSS %.2f\n",
-                Ratio(CpuMsPerMinute(form.Run), CpuMsPerMinute(floor.Run)),
-                Ratio(form.Run.value("rss_kib"), floor.Run.value("rss_kib")));
+    PrintCost("TForm1", form);
+    PrintCost("bare label, redrawn every tick", everyTick);
+    PrintCost("bare label, redrawn on change", onChange);
+    PrintCostRatio("every tick", form, everyTick);
+    PrintCostRatio("on change", form, onChange);
     std::fflush(stdout);
 }
 
