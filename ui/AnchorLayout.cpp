@@ -56,6 +56,11 @@ void AnchorLayout::SetGeometry(QWidget* child, QRect rect) {
     child->setGeometry(NonNegative(rect));
 }
 
+QRect AnchorLayout::Geometry(QWidget* child) {
+    const Entry* entry = Find(child);
+    return entry != nullptr ? Place(*entry, parent_->size()) : child->geometry();
+}
+
 void AnchorLayout::Apply() {
     const QSize size = parent_->size();
     for (const Entry& entry : entries_) {

@@ -40,6 +40,9 @@ public:
     // A negative width or height is shown as zero.
     void SetGeometry(QWidget* child, QRect rect);
 
+    // Where the layout puts a child, before negative sizes are shown as zero.
+    QRect Geometry(QWidget* child);
+
     // Lays every child out for the parent's current size.
     void Apply();
 

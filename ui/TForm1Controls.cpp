@@ -92,6 +92,7 @@ void TForm1::CreateControls() {
     scrollArea_->setWidgetResizable(true);
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSizeConstraint(QLayout::SetNoConstraint); // the window has no minimum size
     frame->addWidget(scrollArea_);
 
     clientArea_ = Named(new QWidget, "ClientArea");

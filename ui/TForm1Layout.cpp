@@ -17,24 +17,31 @@ constexpr int ReadOutShare = 110;
 // a thinner one would slide PanelWhite over PanelBlack.
 constexpr int UsualFrameWidth = 8;
 
-void ShareHeight(AnchorLayout& layout, const QWidget& panel, Gauge& gauge, Shape& shape) {
+// Heights may come out negative in a low window; the layout keeps them so,
+// and only the controls show them as zero.
+void ShareHeight(AnchorLayout& layout, QRect panel, Gauge& gauge, Shape& shape) {
     const int half = (panel.height() - ReadOutShare) / 2;
-    layout.SetGeometry(&gauge, {gauge.x(), gauge.y(), gauge.width(), half});
-    layout.SetGeometry(&shape, {shape.x(), gauge.y() + half, shape.width(), half});
+    const QRect gaugeRect = layout.Geometry(&gauge);
+    const QRect shapeRect = layout.Geometry(&shape);
+    layout.SetGeometry(&gauge, {gaugeRect.x(), gaugeRect.y(), gaugeRect.width(), half});
+    layout.SetGeometry(&shape, {shapeRect.x(), gaugeRect.y() + half, shapeRect.width(), half});
 }
 
 } // namespace
 
 void TForm1::Panel1Resize() {
-    const int margin = PanelBlack->x();
+    const QRect black = panel1Layout_->Geometry(PanelBlack);
+    const QRect white = panel1Layout_->Geometry(PanelWhite);
+    const int margin = black.x();
     const int outerWidth = Panel1->width() + UsualFrameWidth;
     const int clockWidth = (Panel1->width() - 3 * margin) / 2;
-    panel1Layout_->SetGeometry(
-        PanelBlack, {PanelBlack->x(), PanelBlack->y(), clockWidth, PanelBlack->height()});
-    panel1Layout_->SetGeometry(PanelWhite, {outerWidth - clockWidth - 2 * margin, PanelWhite->y(),
-                                            clockWidth, PanelWhite->height()});
-    ShareHeight(*blackLayout_, *PanelBlack, *GaugeBlack, *ShapeBlack);
-    ShareHeight(*whiteLayout_, *PanelWhite, *GaugeWhite, *ShapeWhite);
+    const QRect newBlack(black.x(), black.y(), clockWidth, black.height());
+    const QRect newWhite(outerWidth - clockWidth - 2 * margin, white.y(), clockWidth,
+                         white.height());
+    panel1Layout_->SetGeometry(PanelBlack, newBlack);
+    panel1Layout_->SetGeometry(PanelWhite, newWhite);
+    ShareHeight(*blackLayout_, newBlack, *GaugeBlack, *ShapeBlack);
+    ShareHeight(*whiteLayout_, newWhite, *GaugeWhite, *ShapeWhite);
 }
 
 } // namespace tikora

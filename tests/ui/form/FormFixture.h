@@ -38,6 +38,14 @@ protected:
     }
     QString SettingsPath() const { return folder.filePath(QStringLiteral("Varnel.ini")); }
 
+    // Resizes the window as a window manager would and lets every resize
+    // and layout it causes run.
+    void ResizeTo(QSize size) {
+        form->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == size; }));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
     // Ticks arrive only while the timer is on, as they would from the real one.
     void Ticks(int n) {
         for (int i = 0; i < n && form->Timer1->IsEnabled(); ++i) {
