@@ -3,6 +3,9 @@
 # person would drive it. Source it; every test gets its own display.
 set -euo pipefail
 
+# Qt's D-Bus link keeps a buffer until exit; the sanitizer build would call it a leak.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/lsan.supp}
+
 work=$(mktemp -d)
 pids=()
 
@@ -82,11 +85,10 @@ client_origin() {
     xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
 }
 
-# pixel X Y: the colour at client coordinates X, Y as #RRGGBB.
+# pixel X Y: the colour at client coordinates X, Y as #RRGGBB, read from
+# the window's own picture.
 pixel() {
-    local ox oy
-    read -r ox oy < <(client_origin)
-    import -window root -crop "1x1+$((ox + $1))+$((oy + $2))" -depth 8 txt:- | awk 'NR == 2 {print $3}'
+    import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | awk 'NR == 2 {print $3}'
 }
 
 # click X Y: a left click at client coordinates X, Y.
