@@ -4,13 +4,14 @@
 # first run and closed through the window manager is still there when the
 # second run closes, which only holds if that run loaded it. The window
 # carries the icon and the window class the desktop entry names.
+# shellcheck source=tests/e2e/x11.sh
 source "$(dirname "$0")/../e2e/x11.sh"
 prefix=$1
 id=io.github.tikora.Tikora
 settings=$prefix/lib/tikora/Varnel.ini
 
 rm -f "$settings" "$prefix/bin/Varnel.ini"
-start_x
+start_x 1024x768
 
 start_clock "$prefix/bin"
 icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c ' $0 x $1' _NET_WM_ICON)

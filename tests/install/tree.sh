@@ -15,8 +15,7 @@ fail() {
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" || fail "cmake --install"
 
-[ -f "$prefix/lib/tikora/tikora" ] && [ -x "$prefix/lib/tikora/tikora" ] ||
-    fail "no executable lib/tikora/tikora"
+[[ -f $prefix/lib/tikora/tikora && -x $prefix/lib/tikora/tikora ]] || fail "no executable lib/tikora/tikora"
 [ -L "$prefix/bin/tikora" ] || fail "bin/tikora is not a link"
 [ "$(readlink "$prefix/bin/tikora")" = ../lib/tikora/tikora ] ||
     fail "bin/tikora points to $(readlink "$prefix/bin/tikora"), not ../lib/tikora/tikora"
