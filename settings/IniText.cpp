@@ -171,10 +171,14 @@ bool IniText::SetValue(QByteArrayView section, QByteArrayView key, QByteArrayVie
     } else if (after->next > after->end && bytes_[after->next - 1] == '\n') {
         bytes_.insert(after->next, lines);
     } else {
-        // The last line has no line break: end it, and let the new last line
-        // end as it did (with nothing, or a lone "\r").
+        // The last line has no "\n". Its content stops before one trailing
+        // "\r", if any, so a "\n" added after all its bytes keeps what it
+        // reads as (the "\r" becomes part of a CRLF); a break put before that
+        // "\r" would not ("[Default\r\r" would turn into the section
+        // "Default"). The new last line then ends as the old one did.
+        const QByteArray ending = bytes_.sliced(after->end);
         lines.chop(lineBreak.size());
-        bytes_.insert(after->end, lineBreak + lines);
+        bytes_.append((ending.isEmpty() ? lineBreak : QByteArray("\n")) + lines + ending);
     }
     return true;
 }

@@ -82,7 +82,7 @@ void TForm1::FormClose() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && IsKeyForThisWindow(watched)) {
         if (KeySwitches(static_cast<const QKeyEvent&>(*event), PushButtonHasFocus())) {
-            FormKeyPress();
+            Guarded(this, [this] { FormKeyPress(); });
         }
     }
     return false; // the key goes on to the focused control
