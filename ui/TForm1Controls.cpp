@@ -6,12 +6,12 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/Gauge.h"
+#include "ui/controls/GroupBox.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Shape.h"
 #include "ui/controls/SpinEdit.h"
 #include "ui/timer/TickTimer.h"
 
-#include <QGroupBox>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -72,7 +72,7 @@ Button* MakeButton(QWidget* parent, const char* name, const char* caption, QRect
 }
 
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-    QGroupBox* box = Named(new QGroupBox(QString::fromLatin1(caption), parent), name);
+    QGroupBox* box = Named(new GroupBox(QString::fromLatin1(caption), parent), name);
     box->setGeometry(geometry);
     return box;
 }
