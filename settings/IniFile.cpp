@@ -96,7 +96,11 @@ QByteArray ReadIniString(const QString& path, QByteArrayView section, QByteArray
 
 bool WriteIniString(const QString& path, QByteArrayView section, QByteArrayView key,
                     QByteArrayView value) {
-    const std::optional<QByteArray> bytes = ReadFileStart(path, MaxIniFileSize + 1);
+    // A link at the path is replaced by a file of our own, which starts empty:
+    // copying the link's target into it could publish a file the link was
+    // planted to reach.
+    const std::optional<QByteArray> bytes =
+        IsSymbolicLink(path) ? QByteArray() : ReadFileStart(path, MaxIniFileSize + 1);
     if (!bytes || bytes->size() > MaxIniFileSize) {
         return false;
     }

@@ -96,8 +96,8 @@ TEST_F(IniFileTest, SymbolicLinkIsReplacedAndItsTargetLeftAlone) {
         EXPECT_TRUE(QFileInfo(Path()).isFile());
         EXPECT_EQ(ReadAll(target), targetBytes);
         EXPECT_FALSE(QFileInfo::exists(PathOf("nowhere.ini")));
+        EXPECT_EQ(ReadAll(Path()), "[Default]\nBasetime=20\n") << "nothing of the target is copied";
     }
-    EXPECT_EQ(ReadAll(Path()), "[Default]\nBasetime=20\n");
     EXPECT_EQ(Entries(), (QStringList{"target.ini", "Varnel.ini"}));
 }
 
