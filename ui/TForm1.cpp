@@ -211,26 +211,29 @@ void TForm1::doPaint() {
 }
 
 void TForm1::SetMemberEnabled(RunMember member, bool enabled) {
-    switch (member) {
-    case RunMember::Timer1:
+    if (member == RunMember::Timer1) {
         Timer1->SetEnabled(enabled);
-        return;
-    case RunMember::ButtonStart:
-        SetControlEnabled(ButtonStart, enabled);
-        return;
-    case RunMember::ButtonStop:
-        SetControlEnabled(ButtonStop, enabled);
-        return;
-    case RunMember::Button4:
-        SetControlEnabled(Button4, enabled);
-        return;
-    case RunMember::Button5:
-        SetControlEnabled(Button5, enabled);
-        return;
-    case RunMember::ButtonPlay:
-        SetControlEnabled(ButtonPlay, enabled);
-        return;
+    } else {
+        SetControlEnabled(RunButton(member), enabled);
     }
+}
+
+QPushButton* TForm1::RunButton(RunMember member) const {
+    switch (member) {
+    case RunMember::ButtonStart:
+        return ButtonStart;
+    case RunMember::ButtonStop:
+        return ButtonStop;
+    case RunMember::Button4:
+        return Button4;
+    case RunMember::Button5:
+        return Button5;
+    case RunMember::ButtonPlay:
+        return ButtonPlay;
+    case RunMember::Timer1:
+        break; // not a button
+    }
+    return nullptr;
 }
 
 void TForm1::ShowTimeOut() {

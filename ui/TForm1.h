@@ -16,6 +16,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QPushButton;
 class QScrollArea;
 
 namespace tikora {
@@ -91,6 +92,7 @@ private:
     void SetControlEnabled(QWidget* control, bool enabled);
     void FocusFirstControl();
     SpinEdit* Field(SettingsField field) const;
+    QPushButton* RunButton(RunMember member) const;
 
     const QString settingsPath_;
     ClockEngine engine_{*this};
