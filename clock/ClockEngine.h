@@ -13,7 +13,8 @@ namespace tikora {
 
 class ClockEngine {
 public:
-    explicit ClockEngine(ClockHost& host) : host_(host) {}
+    explicit ClockEngine(ClockHost& host)
+        : host_(host) {}
 
     const ClockState& State() const { return state_; }
     RunFlags Flags() const { return flags_; }

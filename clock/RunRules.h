@@ -9,9 +9,9 @@ namespace tikora {
 
 enum class RunMember { Timer1, ButtonStart, ButtonStop, Button4, Button5, ButtonPlay };
 
-inline constexpr std::array AllRunMembers{RunMember::Timer1,  RunMember::ButtonStart,
+inline constexpr std::array AllRunMembers{RunMember::Timer1,     RunMember::ButtonStart,
                                           RunMember::ButtonStop, RunMember::Button4,
-                                          RunMember::Button5, RunMember::ButtonPlay};
+                                          RunMember::Button5,    RunMember::ButtonPlay};
 
 // Members that a pause changes; Start and Stop depend on Stopped alone.
 inline constexpr std::array PauseMembers{RunMember::Timer1, RunMember::Button4, RunMember::Button5,

@@ -5,7 +5,9 @@
 namespace tikora {
 namespace {
 
-constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 constexpr int HexDigitValue(char c) {
     if (IsDecimalDigit(c)) {
@@ -63,7 +65,8 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text) {
         return std::nullopt;
     }
     // One past the largest magnitude, so that -2147483648 fits and nothing larger does.
-    const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
+    const std::int64_t limit =
+        std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
     std::int64_t magnitude = 0;
     for (char c : text) {
         if (!IsDecimalDigit(c)) {
@@ -91,6 +94,8 @@ std::optional<std::int32_t> TextToWholeNumber(std::string_view text) {
     return ParseDecimal(text);
 }
 
-std::string WholeNumberText(std::int32_t value) { return std::to_string(value); }
+std::string WholeNumberText(std::int32_t value) {
+    return std::to_string(value);
+}
 
 } // namespace tikora

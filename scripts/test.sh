@@ -6,6 +6,11 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
+# The code follows .clang-format (checked in a git checkout, where the files are known).
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+fi
+
 build=build/sanitize
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTIKORA_SANITIZE=ON
 cmake --build "$build"

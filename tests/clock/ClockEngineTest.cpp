@@ -1,8 +1,8 @@
-#include "FakeClockHost.h"
 #include "clock/ClockEngine.h"
 
-#include <gtest/gtest.h>
+#include "FakeClockHost.h"
 
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace tikora {

@@ -1,7 +1,6 @@
 #include "clock/WrapInt.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace tikora {
@@ -10,7 +9,9 @@ namespace {
 constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 
-TEST(WrapInt, AddsWithinRangeAsUsual) { EXPECT_EQ(WrapAdd(12000, -50), 11950); }
+TEST(WrapInt, AddsWithinRangeAsUsual) {
+    EXPECT_EQ(WrapAdd(12000, -50), 11950);
+}
 
 TEST(WrapInt, AddWrapsAtBothEnds) {
     EXPECT_EQ(WrapAdd(Max, 1), Min);

@@ -1,7 +1,6 @@
 #include "display/ClockDisplay.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace tikora {
@@ -27,18 +26,14 @@ TEST_P(TimeTextTest, ShowsHoursMinutesSecondsWithTenthsDropped) {
     EXPECT_EQ(TimeText(GetParam().tenths), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TimeTextTest,
-                         ::testing::Values(TimeCase{0, "00:00:00"}, TimeCase{9, "00:00:00"},
-                                           TimeCase{36000, "01:00:00"},
-                                           TimeCase{12345, "00:20:34"},
-                                           TimeCase{359999, "09:59:59"},
-                                           TimeCase{3600000, "100:00:00"},
-                                           TimeCase{-5, "00:00:00"}, TimeCase{-15, "00:00:-1"},
-                                           TimeCase{-36610, "-1:-1:-1"},
-                                           TimeCase{std::numeric_limits<std::int32_t>::max(),
-                                                    "59652:19:24"},
-                                           TimeCase{std::numeric_limits<std::int32_t>::min(),
-                                                    "-59652:-19:-24"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimeTextTest,
+    ::testing::Values(TimeCase{0, "00:00:00"}, TimeCase{9, "00:00:00"}, TimeCase{36000, "01:00:00"},
+                      TimeCase{12345, "00:20:34"}, TimeCase{359999, "09:59:59"},
+                      TimeCase{3600000, "100:00:00"}, TimeCase{-5, "00:00:00"},
+                      TimeCase{-15, "00:00:-1"}, TimeCase{-36610, "-1:-1:-1"},
+                      TimeCase{std::numeric_limits<std::int32_t>::max(), "59652:19:24"},
+                      TimeCase{std::numeric_limits<std::int32_t>::min(), "-59652:-19:-24"}));
 
 TEST(MovesText, PluralOnlyAboveOne) {
     EXPECT_EQ(MovesText(0), "0 move");
@@ -62,14 +57,14 @@ TEST_P(GaugeValueTest, IsTheUsedShareInThousandths) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GaugeValueTest,
-    ::testing::Values(GaugeCase{12000, 20, 0},   // just reset
-                      GaugeCase{9000, 20, 250},  // 1000 - 900000 div 1200
-                      GaugeCase{0, 20, 1000},    // run out
-                      GaugeCase{-50, 20, 1000},  // below zero stays full
-                      GaugeCase{18000, 20, 0},   // more than the start time
-                      GaugeCase{11999, 20, 1},   // 1000 - 1199900 div 1200 = 1000 - 999
-                      GaugeCase{300, 0, 500},    // a start time typed as 0 counts as 1
-                      GaugeCase{300, -7, 500},   // and so does one below it
+    ::testing::Values(GaugeCase{12000, 20, 0},  // just reset
+                      GaugeCase{9000, 20, 250}, // 1000 - 900000 div 1200
+                      GaugeCase{0, 20, 1000},   // run out
+                      GaugeCase{-50, 20, 1000}, // below zero stays full
+                      GaugeCase{18000, 20, 0},  // more than the start time
+                      GaugeCase{11999, 20, 1},  // 1000 - 1199900 div 1200 = 1000 - 999
+                      GaugeCase{300, 0, 500},   // a start time typed as 0 counts as 1
+                      GaugeCase{300, -7, 500},  // and so does one below it
                       GaugeCase{std::numeric_limits<std::int32_t>::max(), 1, 0},
                       GaugeCase{std::numeric_limits<std::int32_t>::min(), 1, 1000},
                       GaugeCase{600, std::numeric_limits<std::int32_t>::max(), 1000}));

@@ -1,7 +1,6 @@
 #include "display/WholeNumber.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace tikora {
@@ -18,14 +17,15 @@ struct Accepted {
 class TextToWholeNumberAccepts : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(TextToWholeNumberAccepts, Form) {
-    EXPECT_EQ(TextToWholeNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+    EXPECT_EQ(TextToWholeNumber(GetParam().text), GetParam().value)
+        << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, TextToWholeNumberAccepts,
-    ::testing::Values(Accepted{"0", 0}, Accepted{"20", 20}, Accepted{"+25", 25},
-                      Accepted{"-5", -5}, Accepted{"-0", 0}, Accepted{"007", 7},
-                      Accepted{"   45", 45}, Accepted{" -3", -3}, Accepted{"2147483647", Max},
+    ::testing::Values(Accepted{"0", 0}, Accepted{"20", 20}, Accepted{"+25", 25}, Accepted{"-5", -5},
+                      Accepted{"-0", 0}, Accepted{"007", 7}, Accepted{"   45", 45},
+                      Accepted{" -3", -3}, Accepted{"2147483647", Max},
                       Accepted{"-2147483648", Min}, Accepted{"00000000002147483647", Max},
                       Accepted{"$1E", 30}, Accepted{"x1e", 30}, Accepted{"X1E", 30},
                       Accepted{"0x1E", 30}, Accepted{"0X1e", 30}, Accepted{"  $10", 16},
@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Forms, TextToWholeNumberRejects,
                                            "0b101", "$1 ", "\n5", "5\n"));
 
 TEST(TextToWholeNumber, StopsAtAnEmbeddedNul) {
-    EXPECT_EQ(TextToWholeNumber(std::string_view("5\0" "0", 3)), std::nullopt);
+    EXPECT_EQ(TextToWholeNumber(std::string_view("5\0"
+                                                 "0",
+                                                 3)),
+              std::nullopt);
 }
 
 TEST(WholeNumberText, IsPlainDecimal) {

@@ -127,8 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"CrLfReplace", "[Default]\r\nA=1\r\n", "Default", "A", "22", "[Default]\r\nA=22\r\n"},
         Edit{"LoneCrAtEnd", "[Default]\r\nA=1\r", "Default", "C", "3", "[Default]\r\nA=1\r\nC=3\r"},
         // Found by fuzzing: the unfinished header must not become "[Default" + CRLF.
-        Edit{"TwoCrsAtEnd", "[Default\r\r", "Default", "C", "3",
-             "[Default\r\r\n[Default]\nC=3\r"},
+        Edit{"TwoCrsAtEnd", "[Default\r\r", "Default", "C", "3", "[Default\r\r\n[Default]\nC=3\r"},
         Edit{"ByteOrderMarkKept", "\xEF\xBB\xBF[Default]\nA=1\n", "Default", "C", "3",
              "\xEF\xBB\xBF[Default]\nA=1\nC=3\n"},
         Edit{"ByteOrderMarkOnly", "\xEF\xBB\xBF", "Default", "C", "3",
