@@ -61,8 +61,8 @@ start_clock() {
     "$1/tikora" >"$work/clock.log" 2>&1 &
     clock_pid=$!
     pids+=("$clock_pid")
-    wait_for "the clock's window" "xdotool search --onlyvisible --pid $clock_pid --name '^Tikora'"
-    window=$(xdotool search --onlyvisible --pid "$clock_pid" --name '^Tikora' | head -n 1)
+    wait_for "the clock's window" "xdotool search --all --onlyvisible --pid $clock_pid --name '^Tikora'"
+    window=$(xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Tikora' | head -n 1)
     xdotool windowactivate --sync "$window"
     wait_for "the window's focus" "[ \"\$(xdotool getactivewindow)\" = $window ]"
     sleep 0.3 # the first paint
