@@ -5,7 +5,6 @@
 #include "MessageBoxes.h"
 #include "display/ClockDisplay.h"
 #include "settings/ClockSettings.h"
-#include "ui/controls/BevelPanel.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/Gauge.h"
@@ -17,9 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <exception>
 
 namespace tikora {

@@ -17,7 +17,6 @@
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
-class QScrollArea;
 
 namespace tikora {
 
@@ -98,9 +97,7 @@ private:
     ClockEngine engine_{*this};
     bool closed_ = false;
 
-    QScrollArea* scrollArea_ = nullptr;
     QWidget* clientArea_ = nullptr;
-    AnchorLayout* clientLayout_ = nullptr;
     AnchorLayout* panel1Layout_ = nullptr;
     AnchorLayout* blackLayout_ = nullptr;
     AnchorLayout* whiteLayout_ = nullptr;

@@ -86,20 +86,20 @@ void TForm1::CreateControls() {
     setAutoFillBackground(true);
     resize(DesignClientSize);
 
-    scrollArea_ = Named(new QScrollArea(this), "ScrollArea");
-    scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setFocusPolicy(Qt::NoFocus);
-    scrollArea_->setWidgetResizable(true);
+    auto* scrollArea = Named(new QScrollArea(this), "ScrollArea");
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidgetResizable(true);
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->setSizeConstraint(QLayout::SetNoConstraint); // the window has no minimum size
-    frame->addWidget(scrollArea_);
+    frame->addWidget(scrollArea);
 
     clientArea_ = Named(new QWidget, "ClientArea");
     clientArea_->setMinimumSize(MinimumClientSize);
     clientArea_->resize(DesignClientSize);
-    scrollArea_->setWidget(clientArea_);
-    clientLayout_ = new AnchorLayout(clientArea_);
+    scrollArea->setWidget(clientArea_);
+    auto* clientLayout = new AnchorLayout(clientArea_);
 
     Panel1 = Named(new BevelPanel(clientArea_), "Panel1");
     Panel1->resize(DesignClientSize);
@@ -114,7 +114,7 @@ void TForm1::CreateControls() {
     Labelmoves->setFont(ArialFont(96, false));
     panel1Layout_->AlignBottom(Labelmoves, MoveCounterHeight, Bevel);
 
-    clientLayout_->Fill(Panel1);
+    clientLayout->Fill(Panel1);
     SpinEditMoves->raise();
 
     Timer1 = Named(new TickTimer(this), "Timer1");

@@ -52,16 +52,13 @@ protected:
             emit form->Timer1->Timeout();
         }
     }
-    void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(target, key, modifiers);
-    }
     // The widget that receives keys: the focused one, or the window itself.
     QWidget* Focused() const {
         QWidget* focused = QApplication::focusWidget();
         return focused != nullptr ? focused : form.get();
     }
     void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        Key(Focused(), key, modifiers);
+        QTest::keyClick(Focused(), key, modifiers);
     }
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     void Start() { Click(form->ButtonStart); }
