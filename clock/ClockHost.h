@@ -14,11 +14,11 @@ class ClockHost {
 public:
     virtual ~ClockHost() = default;
 
-    virtual std::int32_t StartTimeMinutes() const = 0; // SpinEdit1
-    virtual std::int32_t IncrementSeconds() const = 0; // SpinEdit3
-    virtual std::int32_t AddedTimeMinutes() const = 0; // SpinEdit40Moves
-    virtual std::int32_t AddedTimeMoves() const = 0;   // SpinEditMoves
-    virtual bool UseAddedTime() const = 0;             // CheckBox40Moves
+    virtual std::int32_t StartTimeMinutes() const = 0;
+    virtual std::int32_t IncrementSeconds() const = 0;
+    virtual std::int32_t AddedTimeMinutes() const = 0;
+    virtual std::int32_t AddedTimeMoves() const = 0; // full moves
+    virtual bool UseAddedTime() const = 0;
 
     // Rewrites everything the players see from the engine's state.
     virtual void doPaint() = 0;

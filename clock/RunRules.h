@@ -1,4 +1,5 @@
-// Which window members the run flags enable: the timer and the five buttons.
+// What the run flags enable, named by role: the tick timer and the five
+// buttons. Which control plays each role is the window's business.
 #pragma once
 
 #include "ClockState.h"
@@ -7,27 +8,26 @@
 
 namespace tikora {
 
-enum class RunMember { Timer1, ButtonStart, ButtonStop, Button4, Button5, ButtonPlay };
+enum class RunMember { Timer, Start, Stop, Pause, Continue, Switch };
 
-inline constexpr std::array AllRunMembers{RunMember::Timer1,     RunMember::ButtonStart,
-                                          RunMember::ButtonStop, RunMember::Button4,
-                                          RunMember::Button5,    RunMember::ButtonPlay};
+inline constexpr std::array AllRunMembers{RunMember::Timer, RunMember::Start,    RunMember::Stop,
+                                          RunMember::Pause, RunMember::Continue, RunMember::Switch};
 
 // Members that a pause changes; Start and Stop depend on Stopped alone.
-inline constexpr std::array PauseMembers{RunMember::Timer1, RunMember::Button4, RunMember::Button5,
-                                         RunMember::ButtonPlay};
+inline constexpr std::array PauseMembers{RunMember::Timer, RunMember::Pause, RunMember::Continue,
+                                         RunMember::Switch};
 
 constexpr bool IsEnabled(RunMember member, RunFlags flags) {
     switch (member) {
-    case RunMember::Timer1:
-    case RunMember::Button4:
-    case RunMember::ButtonPlay:
+    case RunMember::Timer:
+    case RunMember::Pause:
+    case RunMember::Switch:
         return !flags.Stopped && !flags.Paused;
-    case RunMember::ButtonStart:
+    case RunMember::Start:
         return flags.Stopped;
-    case RunMember::ButtonStop:
+    case RunMember::Stop:
         return !flags.Stopped;
-    case RunMember::Button5:
+    case RunMember::Continue:
         return flags.Paused && !flags.Stopped;
     }
     return false;

@@ -1,6 +1,6 @@
 // Any bytes as text to convert: an accepted text converts the same way every
 // time, and every number's plain decimal text converts back to it.
-#include "display/WholeNumber.h"
+#include "core/WholeNumber.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "settings/ClockSettings.h"
 
-#include "display/WholeNumber.h"
+#include "core/WholeNumber.h"
 #include "settings/IniFile.h"
 
 #include <QCoreApplication>
@@ -41,22 +41,31 @@ QString ShownText(const QByteArray& stored) {
     return stored.size() > ShownTextLength ? shown + QStringLiteral("...") : shown;
 }
 
-QString NotANumberMessage(const QString& path, const SettingsKey& key, const QByteArray& stored,
-                          std::int32_t kept) {
+QString NotANumberMessage(const QString& path, const TimeControlField& key,
+                          const QByteArray& stored, std::int32_t kept) {
     return QStringLiteral("'%1' is not a valid whole number for %2 in %3; %4 stays %5")
-        .arg(ShownText(stored), FromView(key.readName), QFileInfo(path).fileName(),
+        .arg(ShownText(stored), FromView(key.keyAsRead), QFileInfo(path).fileName(),
              FromView(key.meaning), QString::number(kept));
 }
 
-QByteArray Read(const QString& path, const SettingsKey& key) {
-    return ReadIniString(path, Bytes(SettingsSection), Bytes(key.readName), Bytes(key.defaultText));
+std::string CheckText(bool checked) {
+    return checked ? "yes" : "no";
 }
 
-std::string StoredText(const SettingsKey& key, const SettingsFields& fields) {
-    if (key.field) {
-        return WholeNumberText(fields.FieldValue(*key.field));
-    }
-    return fields.UseAddedTime() ? "yes" : "no";
+// A missing key reads as the field's design value, so with no file the window
+// looks exactly as designed.
+std::string DefaultText(const TimeControlField& key) {
+    return key.IsCheckBox() ? CheckText(key.designValue != 0) : WholeNumberText(key.designValue);
+}
+
+QByteArray Read(const QString& path, const TimeControlField& key) {
+    return ReadIniString(path, Bytes(SettingsSection), Bytes(key.keyAsRead),
+                         Bytes(DefaultText(key)));
+}
+
+std::string StoredText(const TimeControlField& key, const SettingsFields& fields) {
+    return key.IsCheckBox() ? CheckText(fields.UseAddedTime())
+                            : WholeNumberText(fields.FieldValue(key.role));
 }
 
 } // namespace
@@ -69,24 +78,24 @@ QString SettingsFilePath() {
 
 QStringList LoadSettings(const QString& path, SettingsFields& fields) {
     QStringList messages;
-    for (const SettingsKey& key : SettingsKeys) {
+    for (const TimeControlField& key : TimeControlFields) {
         const QByteArray stored = Read(path, key);
-        if (!key.field) {
+        if (key.IsCheckBox()) {
             fields.SetUseAddedTime(stored == "yes");
         } else if (const std::optional<std::int32_t> value =
                        TextToWholeNumber(std::string_view(stored.constData(), stored.size()))) {
-            fields.SetFieldValue(*key.field, *value);
+            fields.SetFieldValue(key.role, *value);
         } else {
-            messages << NotANumberMessage(path, key, stored, fields.FieldValue(*key.field));
+            messages << NotANumberMessage(path, key, stored, fields.FieldValue(key.role));
         }
     }
     return messages;
 }
 
 bool SaveSettings(const QString& path, const SettingsFields& fields) {
-    for (const SettingsKey& key : SettingsKeys) {
+    for (const TimeControlField& key : TimeControlFields) {
         const std::string text = StoredText(key, fields);
-        if (!WriteIniString(path, Bytes(SettingsSection), Bytes(key.writtenName), Bytes(text))) {
+        if (!WriteIniString(path, Bytes(SettingsSection), Bytes(key.keyAsWritten), Bytes(text))) {
             return false;
         }
     }

@@ -1,5 +1,6 @@
-// The five time-control values in the settings file: which key holds which
-// field, and loading them into the window's fields and saving them back.
+// The five time-control values in the settings file: loading them into the
+// window's fields and saving them back, key by key as the time control's
+// table lists them.
 //
 // Knows nothing of widgets: it goes through SettingsFields. Shows no message
 // itself; LoadSettings hands its complaints back for the window to show, and
@@ -10,31 +11,12 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
-#include <optional>
 #include <string_view>
 
 namespace tikora {
 
 inline constexpr std::string_view SettingsFileName = "Varnel.ini";
 inline constexpr std::string_view SettingsSection = "Default";
-
-struct SettingsKey {
-    std::string_view readName;          // names match without regard to case,
-    std::string_view writtenName;       // so both stand for the same entry
-    std::optional<SettingsField> field; // none: the added-time check box
-    std::string_view defaultText;       // equals the field's design value
-    std::string_view meaning;           // the field as messages name it
-};
-
-// In the order they are read and written.
-inline constexpr std::array<SettingsKey, 5> SettingsKeys{{
-    {"Basetime", "Basetime", SettingsField::StartTime, "20", "the start time"},
-    {"Addtime", "Addtime", SettingsField::AddedTime, "10", "the added time"},
-    {"AddtimeMoves", "AddtimeMoves", SettingsField::AddedTimeMoves, "40", "the move count"},
-    {"Movetime", "Movetime", SettingsField::Increment, "0", "the increment"},
-    {"Usetime", "usetime", std::nullopt, "no", "the added-time option"},
-}};
 
 // Varnel.ini in the folder of the running executable, links resolved.
 QString SettingsFilePath();

@@ -5,23 +5,19 @@
 // field's range; reading one gives what the field holds, unclamped.
 #pragma once
 
+#include "core/TimeControl.h"
+
 #include <cstdint>
 
 namespace tikora {
-
-enum class SettingsField {
-    StartTime,      // SpinEdit1, minutes
-    AddedTime,      // SpinEdit40Moves, minutes
-    AddedTimeMoves, // SpinEditMoves, full moves
-    Increment,      // SpinEdit3, seconds
-};
 
 class SettingsFields {
 public:
     virtual ~SettingsFields() = default;
 
-    virtual std::int32_t FieldValue(SettingsField field) const = 0;
-    virtual void SetFieldValue(SettingsField field, std::int32_t value) = 0;
+    // The four number fields; the check box has its own pair below.
+    virtual std::int32_t FieldValue(TimeControlRole field) const = 0;
+    virtual void SetFieldValue(TimeControlRole field, std::int32_t value) = 0;
     virtual bool UseAddedTime() const = 0; // CheckBox40Moves
     // Runs the check box's click handler when the state changes, as a click would.
     virtual void SetUseAddedTime(bool checked) = 0;

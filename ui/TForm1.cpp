@@ -180,16 +180,16 @@ void TForm1::Timer1Timer() {
 // --- ClockHost --------------------------------------------------------------
 
 std::int32_t TForm1::StartTimeMinutes() const {
-    return SpinEdit1->Value();
+    return FieldValue(TimeControlRole::StartTime);
 }
 std::int32_t TForm1::IncrementSeconds() const {
-    return SpinEdit3->Value();
+    return FieldValue(TimeControlRole::Increment);
 }
 std::int32_t TForm1::AddedTimeMinutes() const {
-    return SpinEdit40Moves->Value();
+    return FieldValue(TimeControlRole::AddedTime);
 }
 std::int32_t TForm1::AddedTimeMoves() const {
-    return SpinEditMoves->Value();
+    return FieldValue(TimeControlRole::AddedTimeMoves);
 }
 bool TForm1::UseAddedTime() const {
     return CheckBox40Moves->isChecked();
@@ -208,7 +208,7 @@ void TForm1::doPaint() {
 }
 
 void TForm1::SetMemberEnabled(RunMember member, bool enabled) {
-    if (member == RunMember::Timer1) {
+    if (member == RunMember::Timer) {
         Timer1->SetEnabled(enabled);
     } else {
         SetControlEnabled(RunButton(member), enabled);
@@ -217,17 +217,17 @@ void TForm1::SetMemberEnabled(RunMember member, bool enabled) {
 
 QPushButton* TForm1::RunButton(RunMember member) const {
     switch (member) {
-    case RunMember::ButtonStart:
+    case RunMember::Start:
         return ButtonStart;
-    case RunMember::ButtonStop:
+    case RunMember::Stop:
         return ButtonStop;
-    case RunMember::Button4:
+    case RunMember::Pause:
         return Button4;
-    case RunMember::Button5:
+    case RunMember::Continue:
         return Button5;
-    case RunMember::ButtonPlay:
+    case RunMember::Switch:
         return ButtonPlay;
-    case RunMember::Timer1:
+    case RunMember::Timer:
         break; // not a button
     }
     return nullptr;
@@ -239,25 +239,27 @@ void TForm1::ShowTimeOut() {
 
 // --- SettingsFields ---------------------------------------------------------
 
-SpinEdit* TForm1::Field(SettingsField field) const {
+SpinEdit* TForm1::Field(TimeControlRole field) const {
     switch (field) {
-    case SettingsField::StartTime:
+    case TimeControlRole::StartTime:
         return SpinEdit1;
-    case SettingsField::AddedTime:
+    case TimeControlRole::AddedTime:
         return SpinEdit40Moves;
-    case SettingsField::AddedTimeMoves:
+    case TimeControlRole::AddedTimeMoves:
         return SpinEditMoves;
-    case SettingsField::Increment:
+    case TimeControlRole::Increment:
         return SpinEdit3;
+    case TimeControlRole::UseAddedTime:
+        break; // the check box, not a number field
     }
-    return SpinEdit1;
+    return nullptr;
 }
 
-std::int32_t TForm1::FieldValue(SettingsField field) const {
+std::int32_t TForm1::FieldValue(TimeControlRole field) const {
     return Field(field)->Value();
 }
 
-void TForm1::SetFieldValue(SettingsField field, std::int32_t value) {
+void TForm1::SetFieldValue(TimeControlRole field, std::int32_t value) {
     Field(field)->SetValue(value);
 }
 

@@ -55,8 +55,8 @@ public:
     void ShowTimeOut() override;
 
     // SettingsFields
-    std::int32_t FieldValue(SettingsField field) const override;
-    void SetFieldValue(SettingsField field, std::int32_t value) override;
+    std::int32_t FieldValue(TimeControlRole field) const override;
+    void SetFieldValue(TimeControlRole field, std::int32_t value) override;
     void SetUseAddedTime(bool checked) override;
 
 protected:
@@ -90,7 +90,7 @@ private:
     bool PushButtonHasFocus() const;
     void SetControlEnabled(QWidget* control, bool enabled);
     void FocusFirstControl();
-    SpinEdit* Field(SettingsField field) const;
+    SpinEdit* Field(TimeControlRole field) const;
     QPushButton* RunButton(RunMember member) const;
 
     const QString settingsPath_;

@@ -54,15 +54,30 @@ Label* MakeLabel(QWidget* parent, const char* name, const char* text, QPoint at)
     return label;
 }
 
-SpinEdit* MakeSpinEdit(QWidget* parent, const char* name, QRect geometry, std::int32_t minimum,
-                       std::int32_t maximum, std::int32_t value, std::int32_t step = 1) {
-    SpinEdit* field = Named(new SpinEdit(parent), name);
-    field->SetMinimum(minimum);
-    field->SetMaximum(maximum);
-    field->SetStep(step);
-    field->SetValue(value);
+QString NameOf(const TimeControlField& row) {
+    return QString::fromLatin1(row.controlName.data(), qsizetype(row.controlName.size()));
+}
+
+SpinEdit* MakeSpinEdit(QWidget* parent, TimeControlRole role, QRect geometry) {
+    const TimeControlField& row = FieldOf(role);
+    auto* field = new SpinEdit(parent);
+    field->setObjectName(NameOf(row));
+    field->SetMinimum(row.minimum);
+    field->SetMaximum(row.maximum);
+    field->SetStep(row.step);
+    field->SetValue(row.designValue);
     field->setGeometry(geometry);
     return field;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, TimeControlRole role, const char* caption,
+                        QRect geometry) {
+    const TimeControlField& row = FieldOf(role);
+    auto* box = new CheckBox(QString::fromLatin1(caption), parent);
+    box->setObjectName(NameOf(row));
+    box->setChecked(row.designValue != 0);
+    box->setGeometry(geometry);
+    return box;
 }
 
 Button* MakeButton(QWidget* parent, const char* name, const char* caption, QRect geometry) {
@@ -127,18 +142,17 @@ void TForm1::CreateControls() {
 void TForm1::CreateTimeControl() {
     GroupBox1 = MakeGroupBox(Panel1, "GroupBox1", "First X moves", {8, 8, 329, 49});
     Label6 = MakeLabel(GroupBox1, "Label6", "Start Time (mn) :", {16, 16});
-    SpinEdit1 = MakeSpinEdit(GroupBox1, "SpinEdit1", {120, 16, 49, 26}, 1, 600, 20);
+    SpinEdit1 = MakeSpinEdit(GroupBox1, TimeControlRole::StartTime, {120, 16, 49, 26});
     Label7 = MakeLabel(GroupBox1, "Label7", "Per move (s) :", {176, 16});
-    SpinEdit3 = MakeSpinEdit(GroupBox1, "SpinEdit3", {264, 16, 57, 26}, 0, 300, 0);
+    SpinEdit3 = MakeSpinEdit(GroupBox1, TimeControlRole::Increment, {264, 16, 57, 26});
 
     GroupBox2 = MakeGroupBox(Panel1, "GroupBox2", "After X moves", {344, 8, 457, 49});
     Label1 = MakeLabel(GroupBox2, "Label1", "Added time (mn) : ", {16, 16});
-    SpinEdit40Moves = MakeSpinEdit(GroupBox2, "SpinEdit40Moves", {128, 16, 49, 26}, 0, 300, 10);
+    SpinEdit40Moves = MakeSpinEdit(GroupBox2, TimeControlRole::AddedTime, {128, 16, 49, 26});
     Label4 = MakeLabel(GroupBox2, "Label4", "After (moves) :", {184, 16});
-    SpinEditMoves = MakeSpinEdit(clientArea_, "SpinEditMoves", {616, 24, 49, 26}, 10, 100, 40, 10);
-    CheckBox40Moves =
-        Named(new CheckBox(QStringLiteral("Use this option"), GroupBox2), "CheckBox40Moves");
-    CheckBox40Moves->setGeometry(336, 16, 113, 17);
+    SpinEditMoves = MakeSpinEdit(clientArea_, TimeControlRole::AddedTimeMoves, {616, 24, 49, 26});
+    CheckBox40Moves = MakeCheckBox(GroupBox2, TimeControlRole::UseAddedTime, "Use this option",
+                                   {336, 16, 113, 17});
 }
 
 void TForm1::CreateButtons() {

@@ -207,8 +207,8 @@ TEST_F(ClockEngineTest, TimeOutComesOnTheTickAfterTheClockReachedZero) {
     EXPECT_EQ(White(), 0) << "the remaining time is left as it is";
     EXPECT_EQ(host.timeOuts, 1);
     EXPECT_TRUE(engine.Flags().Stopped);
-    EXPECT_FALSE(host.enabled[RunMember::Timer1]);
-    EXPECT_TRUE(host.enabled[RunMember::ButtonStart]);
+    EXPECT_FALSE(host.enabled[RunMember::Timer]);
+    EXPECT_TRUE(host.enabled[RunMember::Start]);
     EXPECT_EQ(engine.State().SwitchGuard, 0) << "the guard still counts down on that tick";
     ASSERT_GE(host.log.size(), 2u);
     EXPECT_EQ(host.log[host.log.size() - 2], "timeout");
@@ -279,7 +279,7 @@ TEST_F(ClockEngineTest, StopWhilePausedThenStartRunsFromTheResetTimes) {
     engine.SetStopped(false);
     EXPECT_FALSE(engine.Flags().Paused);
     EXPECT_EQ(White(), 12000);
-    EXPECT_TRUE(host.enabled[RunMember::Timer1]);
+    EXPECT_TRUE(host.enabled[RunMember::Timer]);
 }
 
 TEST_F(ClockEngineTest, StartAfterATimeOutStartsAFreshGame) {
@@ -354,26 +354,27 @@ TEST_P(RunStateTest, MembersFollowTheRunFlags) {
     FakeClockHost host;
     ClockEngine engine(host);
     c.enter(engine);
-    EXPECT_EQ(host.enabled[RunMember::Timer1], c.timer);
-    EXPECT_EQ(host.enabled[RunMember::ButtonStart], c.start);
-    EXPECT_EQ(host.enabled[RunMember::ButtonStop], c.stop);
-    EXPECT_EQ(host.enabled[RunMember::Button4], c.pause);
-    EXPECT_EQ(host.enabled[RunMember::Button5], c.resume);
-    EXPECT_EQ(host.enabled[RunMember::ButtonPlay], c.play);
+    EXPECT_EQ(host.enabled[RunMember::Timer], c.timer);
+    EXPECT_EQ(host.enabled[RunMember::Start], c.start);
+    EXPECT_EQ(host.enabled[RunMember::Stop], c.stop);
+    EXPECT_EQ(host.enabled[RunMember::Pause], c.pause);
+    EXPECT_EQ(host.enabled[RunMember::Continue], c.resume);
+    EXPECT_EQ(host.enabled[RunMember::Switch], c.play);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transitions, RunStateTest, ::testing::ValuesIn(runStateCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RunStateRules, PauseLeavesStartAndStopAlone) {
+TEST(RunStateRules, PauseAndContinueLeaveStartDisabledAndStopEnabled) {
     FakeClockHost host;
     ClockEngine engine(host);
     engine.SetStopped(false);
-    host.enabled.clear();
-    engine.SetPaused(true);
-    EXPECT_FALSE(host.enabled.contains(RunMember::ButtonStart));
-    EXPECT_FALSE(host.enabled.contains(RunMember::ButtonStop));
-    EXPECT_EQ(host.enabled.size(), 4u);
+    for (const bool paused : {true, false}) {
+        SCOPED_TRACE(paused ? "paused" : "continued");
+        engine.SetPaused(paused);
+        EXPECT_FALSE(host.enabled[RunMember::Start]);
+        EXPECT_TRUE(host.enabled[RunMember::Stop]);
+    }
 }
 
 // A whole game through the engine, as the window would drive it.
@@ -391,9 +392,9 @@ TEST_F(ClockEngineTest, WholeGame) {
     EXPECT_EQ(Black(), 600 - 100 + 200 + 600);
 
     engine.SetPaused(true);
-    EXPECT_FALSE(host.enabled[RunMember::Timer1]);
+    EXPECT_FALSE(host.enabled[RunMember::Timer]);
     engine.SetPaused(false);
-    EXPECT_TRUE(host.enabled[RunMember::Timer1]);
+    EXPECT_TRUE(host.enabled[RunMember::Timer]);
 
     engine.SetStopped(true);
     EXPECT_EQ(White(), 1300) << "Stop keeps the clocks";

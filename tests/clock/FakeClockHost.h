@@ -1,8 +1,9 @@
-// A stand-in for the window: fields the test sets, and a log of what the
-// engine asked the window to do, in order.
+// A stand-in for the window: fields the test sets, starting at their design
+// values, and a log of what the engine asked the window to do, in order.
 #pragma once
 
 #include "clock/ClockHost.h"
+#include "core/TimeControl.h"
 
 #include <map>
 #include <string>
@@ -12,11 +13,11 @@ namespace tikora::testing {
 
 class FakeClockHost : public ClockHost {
 public:
-    std::int32_t startTime = 20;
-    std::int32_t increment = 0;
-    std::int32_t addedTime = 10;
-    std::int32_t addedTimeMoves = 40;
-    bool useAddedTime = false;
+    std::int32_t startTime = DesignValue(TimeControlRole::StartTime);
+    std::int32_t increment = DesignValue(TimeControlRole::Increment);
+    std::int32_t addedTime = DesignValue(TimeControlRole::AddedTime);
+    std::int32_t addedTimeMoves = DesignValue(TimeControlRole::AddedTimeMoves);
+    bool useAddedTime = DesignValue(TimeControlRole::UseAddedTime) != 0;
 
     std::vector<std::string> log;
     std::map<RunMember, bool> enabled;

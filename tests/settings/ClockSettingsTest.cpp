@@ -21,10 +21,10 @@ struct Fields {
     bool useAddedTime;
 
     static Fields Of(const SettingsFields& fields) {
-        return {fields.FieldValue(SettingsField::StartTime),
-                fields.FieldValue(SettingsField::AddedTime),
-                fields.FieldValue(SettingsField::AddedTimeMoves),
-                fields.FieldValue(SettingsField::Increment), fields.UseAddedTime()};
+        return {fields.FieldValue(TimeControlRole::StartTime),
+                fields.FieldValue(TimeControlRole::AddedTime),
+                fields.FieldValue(TimeControlRole::AddedTimeMoves),
+                fields.FieldValue(TimeControlRole::Increment), fields.UseAddedTime()};
     }
     bool operator==(const Fields&) const = default;
 };
@@ -123,7 +123,7 @@ TEST_F(ClockSettingsTest, CheckingTheBoxRunsItsClickHandlerOnce) {
 
 TEST_F(ClockSettingsTest, MessageNamesKeyTextAndTheValueKept) {
     WriteAll(Path(), "[Default]\nBasetime=abc\nAddtimeMoves=\n");
-    fields.SetFieldValue(SettingsField::StartTime, 33);
+    fields.SetFieldValue(TimeControlRole::StartTime, 33);
     EXPECT_EQ(LoadSettings(Path(), fields),
               (QStringList{"'abc' is not a valid whole number for Basetime in Varnel.ini; the "
                            "start time stays 33",
@@ -149,10 +149,10 @@ TEST_F(ClockSettingsTest, FirstSaveWritesTheSixLines) {
 }
 
 TEST_F(ClockSettingsTest, SavedValuesLoadBack) {
-    fields.SetFieldValue(SettingsField::StartTime, 45);
-    fields.SetFieldValue(SettingsField::AddedTime, 0);
-    fields.SetFieldValue(SettingsField::AddedTimeMoves, 100);
-    fields.SetFieldValue(SettingsField::Increment, 300);
+    fields.SetFieldValue(TimeControlRole::StartTime, 45);
+    fields.SetFieldValue(TimeControlRole::AddedTime, 0);
+    fields.SetFieldValue(TimeControlRole::AddedTimeMoves, 100);
+    fields.SetFieldValue(TimeControlRole::Increment, 300);
     fields.SetUseAddedTime(true);
     ASSERT_TRUE(SaveSettings(Path(), fields));
     FakeSettingsFields loaded;
@@ -161,8 +161,8 @@ TEST_F(ClockSettingsTest, SavedValuesLoadBack) {
 }
 
 TEST_F(ClockSettingsTest, ValuesAreSavedUnclampedAndClampedOnLoad) {
-    fields.SetRaw(SettingsField::StartTime, 999);
-    fields.SetRaw(SettingsField::Increment, -2147483647 - 1);
+    fields.SetRaw(TimeControlRole::StartTime, 999);
+    fields.SetRaw(TimeControlRole::Increment, -2147483647 - 1);
     ASSERT_TRUE(SaveSettings(Path(), fields));
     EXPECT_TRUE(ReadAll(Path()).contains("\nBasetime=999\n"));
     EXPECT_TRUE(ReadAll(Path()).contains("\nMovetime=-2147483648\n"));
@@ -185,7 +185,7 @@ TEST_F(ClockSettingsTest, SaveOverHandEditedFileKeepsEverythingElse) {
                      "\n"
                      "[Window]\n"
                      "Left=3");
-    fields.SetFieldValue(SettingsField::StartTime, 30);
+    fields.SetFieldValue(TimeControlRole::StartTime, 30);
     ASSERT_TRUE(SaveSettings(Path(), fields));
     EXPECT_EQ(ReadAll(Path()), "; Tikora settings\n"
                                "\n"

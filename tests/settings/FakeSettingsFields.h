@@ -1,5 +1,5 @@
 // Stand-in for the main window's five time-control fields: the ranges and
-// design values of the real spin fields and check box, nothing else.
+// design values of the time control's table, nothing else.
 //
 // Setting a value clamps it into the field's range, reading gives what the
 // field holds; SetRaw puts in an unclamped value, as typing would.
@@ -14,30 +14,19 @@ namespace tikora {
 
 class FakeSettingsFields : public SettingsFields {
 public:
-    struct Range {
-        std::int32_t minimum;
-        std::int32_t maximum;
-    };
-
-    static Range RangeOf(SettingsField field) {
-        switch (field) {
-        case SettingsField::StartTime:
-            return {1, 600};
-        case SettingsField::AddedTime:
-            return {0, 300};
-        case SettingsField::AddedTimeMoves:
-            return {10, 100};
-        case SettingsField::Increment:
-            return {0, 300};
+    FakeSettingsFields() {
+        for (const TimeControlField& field : TimeControlFields) {
+            if (!field.IsCheckBox()) {
+                values_[field.role] = field.designValue;
+            }
         }
-        return {0, 0};
     }
 
-    std::int32_t FieldValue(SettingsField field) const override { return values_.at(field); }
+    std::int32_t FieldValue(TimeControlRole field) const override { return values_.at(field); }
 
-    void SetFieldValue(SettingsField field, std::int32_t value) override {
-        const Range range = RangeOf(field);
-        values_[field] = std::clamp(value, range.minimum, range.maximum);
+    void SetFieldValue(TimeControlRole field, std::int32_t value) override {
+        const TimeControlField& row = FieldOf(field);
+        values_[field] = std::clamp(value, row.minimum, row.maximum);
     }
 
     bool UseAddedTime() const override { return checked_; }
@@ -49,16 +38,13 @@ public:
         checked_ = checked;
     }
 
-    void SetRaw(SettingsField field, std::int32_t value) { values_[field] = value; }
+    void SetRaw(TimeControlRole field, std::int32_t value) { values_[field] = value; }
 
     int clickHandlerRuns = 0;
 
 private:
-    std::map<SettingsField, std::int32_t> values_{{SettingsField::StartTime, 20},
-                                                  {SettingsField::AddedTime, 10},
-                                                  {SettingsField::AddedTimeMoves, 40},
-                                                  {SettingsField::Increment, 0}};
-    bool checked_ = false;
+    std::map<TimeControlRole, std::int32_t> values_;
+    bool checked_ = DesignValue(TimeControlRole::UseAddedTime) != 0;
 };
 
 } // namespace tikora

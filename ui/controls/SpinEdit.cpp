@@ -1,6 +1,6 @@
 #include "ui/controls/SpinEdit.h"
 
-#include "display/WholeNumber.h"
+#include "core/WholeNumber.h"
 #include "ui/controls/SpinLineEdit.h"
 
 #include <QToolButton>

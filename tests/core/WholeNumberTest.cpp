@@ -1,4 +1,4 @@
-#include "display/WholeNumber.h"
+#include "core/WholeNumber.h"
 
 #include <gtest/gtest.h>
 #include <limits>

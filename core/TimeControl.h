@@ -1,0 +1,59 @@
+// The five fields of the time control, in one table: which control shows each,
+// the key that stores it in the settings file, its range and step, and the
+// value it has when the window opens.
+//
+// The window builds its fields from this table and the settings file walks it,
+// so a range or a design value is written once. Plain data: it knows nothing
+// of widgets or files.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace tikora {
+
+enum class TimeControlRole { StartTime, AddedTime, AddedTimeMoves, Increment, UseAddedTime };
+
+struct TimeControlField {
+    TimeControlRole role;
+    std::string_view controlName;  // the window control's object name
+    std::string_view keyAsRead;    // key names match without regard to case,
+    std::string_view keyAsWritten; // so both stand for the same entry
+    std::int32_t minimum;
+    std::int32_t maximum;
+    std::int32_t step;
+    std::int32_t designValue; // the check box: 1 checked, 0 not
+    std::string_view meaning; // the field as messages name it
+
+    constexpr bool IsCheckBox() const { return role == TimeControlRole::UseAddedTime; }
+};
+
+// In the order the settings file reads and writes them.
+inline constexpr std::array<TimeControlField, 5> TimeControlFields{{
+    {TimeControlRole::StartTime, "SpinEdit1", "Basetime", "Basetime", 1, 600, 1, 20,
+     "the start time"},
+    {TimeControlRole::AddedTime, "SpinEdit40Moves", "Addtime", "Addtime", 0, 300, 1, 10,
+     "the added time"},
+    {TimeControlRole::AddedTimeMoves, "SpinEditMoves", "AddtimeMoves", "AddtimeMoves", 10, 100, 10,
+     40, "the move count"},
+    {TimeControlRole::Increment, "SpinEdit3", "Movetime", "Movetime", 0, 300, 1, 0,
+     "the increment"},
+    {TimeControlRole::UseAddedTime, "CheckBox40Moves", "Usetime", "usetime", 0, 1, 1, 0,
+     "the added-time option"},
+}};
+
+constexpr const TimeControlField& FieldOf(TimeControlRole role) {
+    for (const TimeControlField& field : TimeControlFields) {
+        if (field.role == role) {
+            return field;
+        }
+    }
+    return TimeControlFields.front(); // unreachable: every role has a row
+}
+
+constexpr std::int32_t DesignValue(TimeControlRole role) {
+    return FieldOf(role).designValue;
+}
+
+} // namespace tikora
