@@ -30,6 +30,7 @@ void ClockEngine::Tick() {
 }
 
 void ClockEngine::Switch() {
+    ++switchRequests_;
     if (state_.SwitchGuard > 0) {
         return;
     }

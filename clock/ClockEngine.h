@@ -18,6 +18,9 @@ public:
 
     const ClockState& State() const { return state_; }
     RunFlags Flags() const { return flags_; }
+    // Every call of Switch, let through by the guard or not, wrapping: tells
+    // one request from two that the guard merged into one move.
+    std::uint32_t SwitchRequests() const { return switchRequests_; }
 
     // Both sides get the start time and White's clock runs.
     void ResetClocks();
@@ -35,6 +38,7 @@ private:
     ClockHost& host_;
     ClockState state_;
     RunFlags flags_;
+    std::uint32_t switchRequests_ = 0;
 };
 
 } // namespace tikora

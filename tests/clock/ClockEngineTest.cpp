@@ -311,6 +311,10 @@ struct RunStateCase {
     bool timer, start, stop, pause, resume, play;
 };
 
+void PrintTo(const RunStateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const RunStateCase runStateCases[] = {
     {"AfterCreation",
      [](ClockEngine& e) {

@@ -20,6 +20,10 @@ struct TimeCase {
     const char* text;
 };
 
+void PrintTo(const TimeCase& c, std::ostream* os) {
+    *os << c.tenths << "_tenths";
+}
+
 class TimeTextTest : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(TimeTextTest, ShowsHoursMinutesSecondsWithTenthsDropped) {
@@ -47,6 +51,10 @@ struct GaugeCase {
     std::int32_t startMinutes;
     int value;
 };
+
+void PrintTo(const GaugeCase& c, std::ostream* os) {
+    *os << c.timeLeft << "_of_" << c.startMinutes << "_minutes";
+}
 
 class GaugeValueTest : public ::testing::TestWithParam<GaugeCase> {};
 

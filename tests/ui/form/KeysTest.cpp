@@ -1,6 +1,7 @@
 // Which keys hand the move over, whatever has the focus, and what the
 // focused control then does with the key.
 #include "FormFixture.h"
+#include "ui/MessageBoxes.h"
 #include "ui/controls/Beep.h"
 #include "ui/controls/BevelPanel.h"
 #include "ui/controls/Gauge.h"
@@ -8,6 +9,8 @@
 #include "ui/controls/Shape.h"
 
 #include <QKeyEvent>
+#include <QTimer>
+#include <functional>
 
 namespace tikora::testing {
 namespace {
@@ -169,6 +172,63 @@ TEST_F(FormTest, MouseSwitchesOnlyOnTheEnabledSwitchButton) {
     Click(form->ButtonPlay);
     EXPECT_EQ(SideToMove(), Black);
 }
+
+// Qt offers a key that a control ignores to each of its parents in turn, and
+// the key preview sees every offer. Counted at the engine, since the switch
+// guard would swallow a second switch and hide it.
+TEST_F(FormTest, AKeyOfferedToEveryParentSwitchesOnce) {
+    Start();
+    form->ButtonPlay->setFocus(); // a push button ignores letters
+    const std::uint32_t before = form->Engine().SwitchRequests();
+    Type(Qt::Key_A);
+    EXPECT_EQ(form->Engine().SwitchRequests(), before + 1);
+}
+
+struct OtherWindowCase {
+    const char* name;
+    std::function<void(QWidget*)> show;
+};
+
+void PrintTo(const OtherWindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeysInOtherWindows : public FormTest,
+                           public ::testing::WithParamInterface<OtherWindowCase> {};
+
+// While a box of the program is active the keys are the box's; the clock runs
+// on and a key typed there is no move.
+TEST_P(KeysInOtherWindows, DoNotSwitch) {
+    Start();
+    const std::uint32_t before = form->Engine().SwitchRequests();
+    bool typed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr || !box->isActiveWindow() || typed) {
+            return;
+        }
+        typed = true;
+        for (const Qt::Key key : {Qt::Key_A, Qt::Key_7, Qt::Key_Space}) {
+            QTest::keyClick(Focused(), key);
+        }
+        box->close();
+    });
+    poll.start(10);
+    GetParam().show(form.get());
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(form->Engine().SwitchRequests(), before);
+    EXPECT_EQ(SideToMove(), White);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, KeysInOtherWindows,
+                         ::testing::Values(OtherWindowCase{"TimeOutBox", &ShowTimeOutBox},
+                                           OtherWindowCase{"ErrorBox",
+                                                           [](QWidget* parent) {
+                                                               ShowErrorBox(parent,
+                                                                            QStringLiteral("x"));
+                                                           }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tikora::testing
