@@ -18,24 +18,20 @@ white_block "White's block at start-up"
 no_black_block "no black block at start-up"
 
 press Return # Start has the focus
-sleep 1.2
+read_out_changes white 1
 press a
-sleep 0.3
 black_block "Black's clock runs after White's key"
 no_white_block "White's block hidden while Black runs"
 
-sleep 1
-click 80 76 # the switch button
-sleep 0.3
+read_out_changes black 2 # the switch guard's second
+click 80 76              # the switch button
 white_block "White's clock runs after the switch button"
 
-sleep 1      # the switch guard's second
+read_out_changes white 2
 click 382 76 # Pause
 press b      # a key while paused passes the move but nothing is shown
-sleep 0.3
-white_block "nothing repaints while paused"
+keeps_pixel 430 299 "#FFFFFF" "nothing repaints while paused"
 click 462 76 # Continue
-sleep 0.3
 black_block "the move made during the pause shows after Continue"
 
 click 270 76 # Stop

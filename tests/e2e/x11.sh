@@ -65,7 +65,8 @@ start_clock() {
     window=$(xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Tikora' | head -n 1)
     xdotool windowactivate --sync "$window"
     wait_for "the window's focus" "[ \"\$(xdotool getactivewindow)\" = $window ]"
-    sleep 0.3 # the first paint
+    # Every start shows White's block first, so it tells that the first paint is done.
+    wait_for "the first paint" "[ \"\$(pixel 430 299)\" = '#FFFFFF' ]"
 }
 
 # close_clock: asks the window manager to close the window, as Alt+F4 does,
@@ -104,8 +105,49 @@ press() {
     sleep 0.2
 }
 
+# expect_pixel X Y COLOUR WHAT: waits up to 20 seconds for the pixel to show COLOUR.
 expect_pixel() {
     local x=$1 y=$2 want=$3 what=$4 got
-    got=$(pixel "$x" "$y")
-    [ "$got" = "$want" ] || fail "$what: pixel at $x,$y is $got, not $want"
+    for _ in $(seq 100); do
+        got=$(pixel "$x" "$y")
+        [ "$got" = "$want" ] && return 0
+        sleep 0.2
+    done
+    fail "$what: pixel at $x,$y is $got, not $want"
+}
+
+# keeps_pixel X Y COLOUR WHAT: the pixel shows COLOUR now and for the next
+# second, which the clock would not if it were still painting.
+keeps_pixel() {
+    local x=$1 y=$2 want=$3 what=$4 got
+    for _ in $(seq 5); do
+        got=$(pixel "$x" "$y")
+        [ "$got" = "$want" ] || fail "$what: pixel at $x,$y is $got, not $want"
+        sleep 0.2
+    done
+}
+
+# read_out white|black: a checksum of that side's time read-out as shown.
+read_out() {
+    local left=420
+    [ "$1" = black ] && left=12
+    import -window "$window" -crop "380x100+$left+100" -depth 8 rgb:- | md5sum
+}
+
+# read_out_changes SIDE N: waits until SIDE's read-out has shown N new
+# pictures; two of them mean at least eleven ticks of that clock, so the
+# switch guard's ten are over.
+read_out_changes() {
+    local side=$1 left=$2 shown now
+    shown=$(read_out "$side")
+    for _ in $(seq 300); do
+        now=$(read_out "$side")
+        if [ "$now" != "$shown" ]; then
+            shown=$now
+            left=$((left - 1))
+            [ "$left" -eq 0 ] && return 0
+        fi
+        sleep 0.1
+    done
+    fail "$side's read-out stood still"
 }
