@@ -4,7 +4,7 @@
 // and ratios only; it passes or fails nothing.
 #include "Figures.h"
 #include "TickProbe.h"
-#include "ui/timer/TickTimer.h"
+#include "timer/TickTimer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

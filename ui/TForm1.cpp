@@ -11,7 +11,7 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/Shape.h"
 #include "ui/controls/SpinEdit.h"
-#include "ui/timer/TickTimer.h"
+#include "timer/TickTimer.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -10,7 +10,7 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/Shape.h"
 #include "ui/controls/SpinEdit.h"
-#include "ui/timer/TickTimer.h"
+#include "timer/TickTimer.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

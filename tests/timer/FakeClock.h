@@ -1,7 +1,7 @@
 // A monotonic clock that moves only when a test says so.
 #pragma once
 
-#include "ui/timer/MonotonicClock.h"
+#include "timer/MonotonicClock.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 // The tick source on the real clock and a running event loop. Nothing here
 // asserts how long anything takes: only that ticks come and then stop.
-#include "ui/timer/TickTimer.h"
+#include "timer/TickTimer.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "ui/TForm1.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/SpinEdit.h"
-#include "ui/timer/TickTimer.h"
+#include "timer/TickTimer.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -12,7 +12,7 @@
 // after a stall of more than BurstLimit it does not charge the time beyond it.
 #pragma once
 
-#include "ui/timer/MonotonicClock.h"
+#include "timer/MonotonicClock.h"
 
 #include <QObject>
 #include <QTimer>

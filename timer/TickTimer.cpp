@@ -1,4 +1,4 @@
-#include "ui/timer/TickTimer.h"
+#include "timer/TickTimer.h"
 
 #include <algorithm>
 
