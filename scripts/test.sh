@@ -13,6 +13,14 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 fi
 
+# Qt warns at each start without a runtime folder, which a session without a
+# log-in (CI, a container) lacks; the widget tests start it hundreds of times.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+
 cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --preset sanitize -j "$(nproc)"

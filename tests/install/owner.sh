@@ -17,7 +17,9 @@ fail() {
 
 rm -rf "$folder"
 mkdir -p "$folder/home"
+# CMake wraps a warning's lines, so its words are compared with single spaces.
 output=$(HOME=$folder/home cmake --install "$build" --prefix "$folder/system" 2>&1) || fail "install: $output"
+output=$(tr -s ' \n' '  ' <<<"$output")
 [[ $output == *"Installed as root into $folder/system"* ]] || fail "no warning for a system prefix: $output"
 [[ $output == *"without sudo"* ]] || fail "the warning does not say what to do: $output"
 
