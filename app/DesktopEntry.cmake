@@ -3,11 +3,13 @@
 # even when the prefix's bin/ is not on the search path.
 cmake_path(GET tikora_desktop_template FILENAME name)
 string(REGEX REPLACE "\\.in$" "" name "${name}")
-set(entry "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/${name}")
+cmake_path(ABSOLUTE_PATH tikora_datadir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE datadir)
+cmake_path(ABSOLUTE_PATH tikora_bindir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE bindir)
+set(entry "${datadir}/applications/${name}")
 
 # A desktop entry's command is quoted; inside the quotes \ " ` $ take a
 # backslash, the value's own escaping doubles every backslash, and % doubles.
-set(exec "${CMAKE_INSTALL_PREFIX}/bin/tikora")
+set(exec "${bindir}/tikora")
 string(REPLACE [[\]] [[\\\\]] exec "${exec}")
 foreach(special [["]] [[`]] [[$]])
     string(REPLACE "${special}" "\\\\${special}" exec "${exec}")
@@ -15,6 +17,6 @@ endforeach()
 string(REPLACE "%" "%%" exec "${exec}")
 set(TIKORA_EXEC "\"${exec}\"")
 
-message(STATUS "Installing: ${entry}")
-configure_file("${tikora_desktop_template}" "${entry}" @ONLY)
+message(STATUS "Installing: $ENV{DESTDIR}${entry}")
+configure_file("${tikora_desktop_template}" "$ENV{DESTDIR}${entry}" @ONLY)
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each on the seed corpus in
-# fuzz/corpus. Any crash, leak or sanitizer report fails.
+# fuzz/corpus. Any crash, leak or sanitizer report fails. The build and the
+# fuzzers' progress go to build/fuzz/fuzz.log; the console gets one line, or
+# the end of the log when something failed.
 #
 # By default each run is a fixed number of inputs from a fixed seed, so the
 # test command gives the same verdict every time. TIKORA_FUZZ_SECONDS=N
@@ -9,11 +11,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/fuzz
+log=$build/fuzz.log
 seconds=${TIKORA_FUZZ_SECONDS:-}
+mkdir -p "$build"
+: >"$log"
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-    -DTIKORA_FUZZ=ON -DTIKORA_SANITIZE=ON -DTIKORA_BUILD_TESTS=OFF -DTIKORA_BUILD_BENCH=OFF
-cmake --build "$build" --target fuzz_ini_text fuzz_whole_number
+failed() {
+    echo "Fuzzing: FAILED at $1; the end of $log:" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+}
+
+{ cmake --preset fuzz && cmake --build --preset fuzz; } >>"$log" 2>&1 || failed "the build"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -26,10 +35,14 @@ run() {
     mkdir -p "$work" "$build/artifacts"
     local bound=(-runs="$runs" -seed=1)
     [ -n "$seconds" ] && bound=(-max_total_time="$seconds")
-    echo "Fuzzing $fuzzer: ${bound[*]}"
+    echo "Fuzzing $fuzzer: ${bound[*]}" >>"$log"
     "$build/fuzz/$fuzzer" "${bound[@]}" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$build/artifacts/$fuzzer-" "$work" "$seeds"
+        -artifact_prefix="$build/artifacts/$fuzzer-" "$work" "$seeds" >>"$log" 2>&1 || failed "$fuzzer"
+    passed+=("$fuzzer ${bound[*]}")
 }
 
+passed=()
 run fuzz_ini_text fuzz/corpus/ini 150000
 run fuzz_whole_number fuzz/corpus/number 2000000
+summary=$(printf '%s, ' "${passed[@]}")
+echo "Fuzzing: passed (${summary%, }; log in $log)"

@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the clock
-# need, and only those that are missing. Uses sudo when not run as root.
+# Installs the Debian packages that are missing, and only those.
+#   install-deps.sh         what building and running the clock need
+#   install-deps.sh --test  that, and what the tests, the fuzzing run and the
+#                           screenshot need too (clang, GoogleTest, an X server...)
+# Uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libgtest-dev
     fonts-liberation
-    clang clang-format libclang-rt-14-dev
-    xvfb xauth openbox xdotool x11-utils imagemagick
-    desktop-file-utils appstream
 )
+if [ "${1:-}" = --test ]; then
+    packages+=(
+        libgtest-dev
+        clang clang-format libclang-rt-14-dev
+        xvfb xauth openbox xdotool x11-utils imagemagick
+        desktop-file-utils appstream
+    )
+elif [ $# -gt 0 ]; then
+    echo "usage: $0 [--test]" >&2
+    exit 2
+fi
 
 missing=()
 for package in "${packages[@]}"; do

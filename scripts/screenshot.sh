@@ -10,10 +10,9 @@ root=$PWD
 if [ $# -gt 0 ]; then
     executable=$(realpath "$1")
 else
-    scripts/install-deps.sh
-    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DTIKORA_BUILD_TESTS=OFF -DTIKORA_BUILD_BENCH=OFF
-    cmake --build build/release --target tikora
+    scripts/install-deps.sh --test # Xvfb, openbox, xdotool and ImageMagick
+    cmake --preset release
+    cmake --build --preset release
     executable=$root/build/release/app/tikora
 fi
 

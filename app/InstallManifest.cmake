@@ -1,0 +1,26 @@
+# Runs at install time, after everything else is installed: records what this
+# install and the earlier ones into the same prefix put there, beside the
+# program, for uninstall.cmake. The build's install_manifest.txt is no good for
+# that: each install overwrites it, and the build folder may be gone.
+# Like install_manifest.txt, the list of installed files leaves DESTDIR out.
+cmake_path(ABSOLUTE_PATH tikora_home BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE home)
+set(manifest "${home}/installed-files.txt")
+set(written "$ENV{DESTDIR}${manifest}")
+
+# Paths relative to the program's folder, so that they hold wherever the
+# prefix is found when the clock is removed.
+set(entries "")
+if(EXISTS "${written}")
+    file(STRINGS "${written}" entries)
+endif()
+foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES manifest)
+    file(RELATIVE_PATH entry "${home}" "${file}")
+    list(APPEND entries "${entry}")
+endforeach()
+list(REMOVE_DUPLICATES entries)
+list(SORT entries)
+list(JOIN entries "\n" text)
+
+message(STATUS "Installing: ${written}")
+file(WRITE "${written}" "${text}\n")
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${manifest}")
