@@ -1,6 +1,7 @@
 #include "settings/IniEncoding.h"
 
 #include <QString>
+#include <QStringDecoder>
 #include <QtEndian>
 
 namespace tikora {
@@ -42,7 +43,9 @@ QByteArray EncodeIni(const QByteArray& text, IniEncoding encoding) {
     if (encoding == IniEncoding::Bytes) {
         return text;
     }
-    const QString units = QString::fromUtf8(text);
+    // The byte-order mark is text like any other here: it stands first.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString units = decoder(text);
     QByteArray bytes(units.size() * 2, Qt::Uninitialized);
     for (qsizetype i = 0; i < units.size(); ++i) {
         qToLittleEndian<char16_t>(units[i].unicode(), bytes.data() + 2 * i);

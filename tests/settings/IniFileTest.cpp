@@ -123,6 +123,40 @@ TEST_F(IniFileTest, WriteFailsWhereNoFileCanBe) {
     EXPECT_EQ(Entries(), (QStringList{"folder", "plain"}));
 }
 
+// As Windows Notepad saves "Unicode": the mark FF FE, then UTF-16 LE code
+// units, CRLF line ends.
+QByteArray Notepad(const QString& text) {
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text) {
+        bytes += static_cast<char>(c.unicode() & 0xFF);
+        bytes += static_cast<char>(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+TEST_F(IniFileTest, ANotepadUnicodeFileIsReadAndWrittenBackInUtf16) {
+    const QString note = QStringLiteral("; Uhr f\u00FCr zwei \u265A\U0001F600\r\n");
+    WriteAll(Path(), Notepad(note + "[Default]\r\nBasetime=45\r\nusetime=yes\r\n"));
+    EXPECT_EQ(Read("Basetime"), "45");
+    EXPECT_EQ(Read("Usetime"), "yes");
+    ASSERT_TRUE(WriteIniString(Path(), "Default", "Basetime", "20"));
+    ASSERT_TRUE(WriteIniString(Path(), "Default", "Addtime", "10"));
+    EXPECT_EQ(ReadAll(Path()),
+              Notepad(note + "[Default]\r\nBasetime=20\r\nusetime=yes\r\nAddtime=10\r\n"));
+}
+
+TEST_F(IniFileTest, BrokenUtf16IsReadAsFarAsItGoesAndNeverRewritten) {
+    const QByteArray good = Notepad("[Default]\r\nBasetime=45\r\n");
+    const QByteArray loneSurrogate = Notepad(QString(QChar(0xD800)));
+    for (const QByteArray& bytes : {good + "x", good + loneSurrogate.sliced(2)}) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        WriteAll(Path(), bytes);
+        EXPECT_EQ(Read("Basetime"), "45");
+        EXPECT_FALSE(WriteIniString(Path(), "Default", "Basetime", "20"));
+        EXPECT_EQ(ReadAll(Path()), bytes);
+    }
+}
+
 // No write permission bit means read-only for the save, even as root, and the
 // save then stops; permissions, owner and group of a replaced file are kept.
 TEST_F(IniFileTest, AFileWithoutWritePermissionIsNeverReplaced) {
