@@ -13,7 +13,7 @@ seconds=${TIKORA_FUZZ_SECONDS:-}
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
     -DTIKORA_FUZZ=ON -DTIKORA_SANITIZE=ON -DTIKORA_BUILD_TESTS=OFF -DTIKORA_BUILD_BENCH=OFF
-cmake --build "$build" --target fuzz_ini_text fuzz_whole_number
+cmake --build "$build" --target fuzz_ini_text fuzz_ini_file fuzz_whole_number
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -32,4 +32,6 @@ run() {
 }
 
 run fuzz_ini_text fuzz/corpus/ini 150000
+# Each input goes through real files, so fewer of them.
+run fuzz_ini_file fuzz/corpus/ini 20000
 run fuzz_whole_number fuzz/corpus/number 2000000
