@@ -4,6 +4,7 @@
 #include "ui/controls/Label.h"
 
 #include <QFile>
+#include <gtest/gtest-spi.h>
 
 namespace tikora::testing {
 namespace {
@@ -142,6 +143,20 @@ TEST_F(BadValues, ShowOnlyTheirOwnBox) {
         Open();
         EXPECT_EQ(boxes.Seen().size(), before + 1);
     }
+}
+
+// The helper the tests above rely on: a box nobody expected is closed and
+// reported with its title and text, not left to hang or pass unseen.
+TEST(ModalBoxesHelper, FailsOnABoxNobodyExpected) {
+    ModalBoxes boxes;
+    boxes.Expect({QStringLiteral("Expected"), {}, QMessageBox::Ok, {}});
+    for (const char* title : {"Expected", "Stray"}) {
+        QMessageBox box(QMessageBox::Information, QString::fromLatin1(title),
+                        QStringLiteral("text of the box"), QMessageBox::Ok);
+        box.exec();
+    }
+    ASSERT_EQ(boxes.Seen().size(), 2u);
+    EXPECT_NONFATAL_FAILURE(boxes.Verify(), "\"Stray\": \"text of the box\"");
 }
 
 } // namespace
