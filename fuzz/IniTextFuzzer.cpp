@@ -1,5 +1,7 @@
-// Any bytes as a whole INI file: looking values up must not crash, and
-// setting one value must change exactly that value and nothing else.
+// Any bytes as a whole INI file: looking values up must not crash, setting
+// one value must change exactly that value and nothing else, and a file in
+// UTF-16 must come back as its own bytes, edits included.
+#include "settings/IniEncoding.h"
 #include "settings/IniText.h"
 
 #include <array>
@@ -79,6 +81,22 @@ void CheckEdit(const tikora::IniText& before, const Name& target, const QByteArr
     Check(again.Bytes() == after.Bytes());
 }
 
+// A file that decodes exactly is encoded back to the same bytes, and an edit
+// of its text survives the way back through the file's own encoding.
+void CheckEncoding(const QByteArray& bytes) {
+    const tikora::DecodedIni decoded = tikora::DecodeIni(bytes);
+    Check(decoded.exact || decoded.encoding == tikora::IniEncoding::Utf16Le);
+    if (!decoded.exact) {
+        return;
+    }
+    Check(tikora::EncodeIni(decoded.text, decoded.encoding) == bytes);
+    tikora::IniText text(decoded.text);
+    Check(text.SetValue("Default", "Basetime", "20"));
+    const tikora::DecodedIni again =
+        tikora::DecodeIni(tikora::EncodeIni(text.Bytes(), decoded.encoding));
+    Check(again.exact && again.encoding == decoded.encoding && again.text == text.Bytes());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -86,5 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tikora::IniText text(bytes);
     CheckEdit(text, Probes[size % Probes.size()], "20");
     CheckEdit(text, Probes[(size / Probes.size()) % Probes.size()], ValueFrom(bytes));
+    CheckEncoding(bytes);
+    CheckEncoding("\xFF\xFE" + bytes); // the same bytes as UTF-16 code units
     return 0;
 }

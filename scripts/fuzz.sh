@@ -43,6 +43,8 @@ run() {
 
 passed=()
 run fuzz_ini_text fuzz/corpus/ini 150000
+# Each input goes through real files, so fewer of them.
+run fuzz_ini_file fuzz/corpus/ini 20000
 run fuzz_whole_number fuzz/corpus/number 2000000
 summary=$(printf '%s, ' "${passed[@]}")
 echo "Fuzzing: passed (${summary%, }; log in $log)"

@@ -1,12 +1,17 @@
 // Reading and writing single values of an INI file on disk, as the profile
 // functions do (see IniText.h for how a value is found and edited).
 //
-// Reading never creates the file and never fails: a missing or unreadable
-// file, section or key gives the default. Each write reads the file, edits the
-// one value and replaces the whole file atomically, so a crash or a full disk
-// leaves either the old or the new file; a symbolic link at the path is
-// replaced by a regular file, its target is left alone. No caching: every
-// call goes to the disk.
+// Reading never creates the file, never fails and never waits: a missing or
+// unreadable file, section or key gives the default, and so does anything at
+// the path that is not a regular file, a symbolic link included. The file may
+// be in UTF-8 (or any 8-bit text) or in UTF-16 LE with its byte-order mark
+// (IniEncoding.h), and is written back in its own encoding.
+//
+// Each write reads the file, edits the one value and replaces the whole file
+// atomically (store/StoredFile.h), so a crash or a full disk leaves either the
+// old or the new file; a symbolic link at the path is replaced by a regular
+// file, its target is left alone. A file without write permission is never
+// replaced. No caching: every call goes to the disk.
 #pragma once
 
 #include <QByteArray>
@@ -19,8 +24,9 @@ namespace tikora {
 inline constexpr qsizetype MaxIniValueSize = 2047;
 
 // Only this much of a file is read; anything after it counts as absent, and a
-// larger file is never rewritten. Settings files are a few hundred bytes.
-inline constexpr qint64 MaxIniFileSize = 16 * 1024 * 1024;
+// larger file is never rewritten. Settings files are a few hundred bytes; the
+// bound keeps any file quick to read and to rewrite five times at a close.
+inline constexpr qint64 MaxIniFileSize = 1024 * 1024;
 
 // The stored text, even when empty, or the default when the file, the section
 // or the key is missing; either cut to MaxIniValueSize.
@@ -28,9 +34,9 @@ QByteArray ReadIniString(const QString& path, QByteArrayView section, QByteArray
                          QByteArrayView defaultValue);
 
 // Creates the file, the section or the key as needed and replaces an existing
-// value in place. False when the file could not be read whole, the value cannot
-// be stored (IniText::SetValue) or the new file could not be written; the old
-// file then stands unchanged.
+// value in place. False when the file could not be read whole, is read-only or
+// is UTF-16 that is not valid, the value cannot be stored (IniText::SetValue)
+// or the new file could not be written; the old file then stands unchanged.
 bool WriteIniString(const QString& path, QByteArrayView section, QByteArrayView key,
                     QByteArrayView value);
 

@@ -59,16 +59,58 @@ struct Location {
     std::optional<Line> lastOfText;
 };
 
+// Yields only the lines that could be a section header or a key: those
+// holding "[" or "=". The others are never matched, so they are skipped with
+// two byte searches instead of being looked at one by one.
 class LineReader {
 public:
     explicit LineReader(const QByteArray& bytes)
         : bytes_(bytes)
-        , next_(bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0) {}
+        , first_(bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0)
+        , next_(first_) {}
 
     std::optional<Line> Next() {
-        if (next_ >= bytes_.size()) {
+        const qsizetype mark = NextMark();
+        if (mark < 0) {
+            next_ = bytes_.size();
             return std::nullopt;
         }
+        const qsizetype begin = std::max(bytes_.lastIndexOf('\n', mark) + 1, first_);
+        next_ = begin;
+        return Take();
+    }
+
+    // The last line of the text, as reading every line would end on it.
+    std::optional<Line> Last() {
+        const qsizetype end = bytes_.size();
+        if (end <= first_) {
+            return std::nullopt;
+        }
+        const qsizetype before = end - 1;
+        next_ =
+            std::max(before > first_ ? bytes_.lastIndexOf('\n', before - 1) + 1 : first_, first_);
+        return Take();
+    }
+
+    QByteArrayView Content(const Line& line) const {
+        return QByteArrayView(bytes_).sliced(line.begin, line.end - line.begin);
+    }
+
+private:
+    qsizetype NextMark() {
+        if (bracket_ != NotFound && bracket_ < next_) {
+            bracket_ = bytes_.indexOf('[', next_);
+        }
+        if (equals_ != NotFound && equals_ < next_) {
+            equals_ = bytes_.indexOf('=', next_);
+        }
+        if (bracket_ < 0 || equals_ < 0) {
+            return std::max(bracket_, equals_);
+        }
+        return std::min(bracket_, equals_);
+    }
+
+    Line Take() {
         const qsizetype newline = bytes_.indexOf('\n', next_);
         Line line{next_, newline < 0 ? bytes_.size() : newline, 0};
         line.next = newline < 0 ? bytes_.size() : newline + 1;
@@ -79,13 +121,12 @@ public:
         return line;
     }
 
-    QByteArrayView Content(const Line& line) const {
-        return QByteArrayView(bytes_).sliced(line.begin, line.end - line.begin);
-    }
-
-private:
+    static constexpr qsizetype NotFound = -1;
     const QByteArray& bytes_;
+    qsizetype first_;
     qsizetype next_;
+    qsizetype bracket_ = -2; // -2: not searched yet
+    qsizetype equals_ = -2;
 };
 
 std::optional<QByteArrayView> SectionName(QByteArrayView content) {
@@ -102,8 +143,8 @@ Location Locate(const QByteArray& bytes, QByteArrayView section, QByteArrayView 
     Location location;
     LineReader reader(bytes);
     bool inSection = false;
+    location.lastOfText = LineReader(bytes).Last();
     while (const std::optional<Line> line = reader.Next()) {
-        location.lastOfText = line;
         const QByteArrayView content = reader.Content(*line);
         if (const std::optional<QByteArrayView> name = SectionName(content)) {
             if (location.lastOfSection) {
@@ -128,15 +169,19 @@ Location Locate(const QByteArray& bytes, QByteArrayView section, QByteArrayView 
     return location;
 }
 
-QByteArray LineBreakOf(const QByteArray& bytes) {
+QByteArray LineBreakOf(const QByteArray& bytes, const QByteArray& otherwise) {
     const qsizetype newline = bytes.indexOf('\n');
+    if (newline < 0) {
+        return otherwise;
+    }
     return newline > 0 && bytes[newline - 1] == '\r' ? QByteArray("\r\n") : QByteArray("\n");
 }
 
 } // namespace
 
-IniText::IniText(QByteArray bytes)
-    : bytes_(std::move(bytes)) {}
+IniText::IniText(QByteArray bytes, QByteArrayView newLineBreak)
+    : bytes_(std::move(bytes))
+    , newLineBreak_(newLineBreak.toByteArray()) {}
 
 std::optional<QByteArray> IniText::Value(QByteArrayView section, QByteArrayView key) const {
     const Location location = Locate(bytes_, section, key);
@@ -159,7 +204,7 @@ bool IniText::SetValue(QByteArrayView section, QByteArrayView key, QByteArrayVie
         bytes_.replace(valueBegin, location.key->end - valueBegin, value);
         return true;
     }
-    const QByteArray lineBreak = LineBreakOf(bytes_);
+    const QByteArray lineBreak = LineBreakOf(bytes_, newLineBreak_);
     QByteArray lines = key.toByteArray() + '=' + value.toByteArray() + lineBreak;
     if (!location.lastOfSection) {
         lines.prepend('[' + section.toByteArray() + ']' + lineBreak);

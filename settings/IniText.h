@@ -9,7 +9,9 @@
 // "=" and comments are never matched.
 //
 // Edits change only the one line they concern (or insert one), keeping every
-// other byte, the file's line-ending style and its byte-order mark. This type
+// other byte, the file's line-ending style and its byte-order mark. A lookup
+// goes straight from one line holding "[" or "=" to the next, so a file of
+// blank lines or other text costs no more than a search through its bytes. This type
 // does not touch the disk and does not cut long values; see IniFile.h.
 #pragma once
 
@@ -22,7 +24,8 @@ namespace tikora {
 class IniText {
 public:
     IniText() = default;
-    explicit IniText(QByteArray bytes);
+    // `newLineBreak` ends the lines added to a text that has no line break yet.
+    explicit IniText(QByteArray bytes, QByteArrayView newLineBreak = "\n");
 
     const QByteArray& Bytes() const { return bytes_; }
 
@@ -38,6 +41,7 @@ public:
 
 private:
     QByteArray bytes_;
+    QByteArray newLineBreak_ = "\n";
 };
 
 } // namespace tikora

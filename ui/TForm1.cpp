@@ -50,13 +50,16 @@ TForm1::~TForm1() = default;
 
 // --- Creation ---------------------------------------------------------------
 
+// A box's modal loop delivers ticks, so the complaints about the file wait
+// until the clocks are reset and the timer is off.
 void TForm1::FormCreate() {
-    for (const QString& message : LoadSettings(settingsPath_, *this)) {
-        ShowErrorBox(this, message);
-    }
+    const QStringList messages = LoadSettings(settingsPath_, *this);
     CheckBox40MovesClick();
     engine_.ResetClocks();
     engine_.SetStopped(true);
+    for (const QString& message : messages) {
+        ShowErrorBox(this, message);
+    }
 }
 
 // --- Closing ----------------------------------------------------------------

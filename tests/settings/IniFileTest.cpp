@@ -6,10 +6,19 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tikora {
 namespace {
+
+// A group the test's user is not in, for a file the save must not take over.
+constexpr gid_t OtherGroup = 65534;
+
+unsigned ModeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path), &status) == 0 ? status.st_mode & 07777 : 0;
+}
 
 class IniFileTest : public InTemporaryFolder {
 protected:
@@ -44,13 +53,13 @@ TEST_F(IniFileTest, ValuesAndDefaultsAreCutTo2047Bytes) {
 
 TEST_F(IniFileTest, HostileFilesReadFine) {
     std::mt19937 random(42);
-    QByteArray garbage(10 * 1024 * 1024, '\0');
+    QByteArray garbage(MaxIniFileSize / 2, '\0');
     for (char& byte : garbage) {
         byte = static_cast<char>(random() % 256);
     }
-    const QByteArray longLine = "Junk=" + QByteArray(1024 * 1024, 'x') + "\n";
+    const QByteArray longLine = "Junk=" + QByteArray(MaxIniFileSize / 5, 'x') + "\n";
     const QByteArray tail = "\n[Default]\n" + longLine + QByteArray("N\0=1\nBasetime=45\n", 17);
-    for (const QByteArray& start : {garbage, QByteArray(1024 * 1024, '\0'), longLine}) {
+    for (const QByteArray& start : {garbage, QByteArray(MaxIniFileSize / 2, '\0'), longLine}) {
         WriteAll(Path(), start + tail);
         EXPECT_EQ(Read("Basetime"), "45");
         EXPECT_EQ(Read("Junk"), QByteArray(2047, 'x'));
@@ -114,20 +123,97 @@ TEST_F(IniFileTest, WriteFailsWhereNoFileCanBe) {
     EXPECT_EQ(Entries(), (QStringList{"folder", "plain"}));
 }
 
-TEST_F(IniFileTest, WriteFailsOnReadOnlyFileAndFolder) {
+// As Windows Notepad saves "Unicode": the mark FF FE, then UTF-16 LE code
+// units, CRLF line ends.
+QByteArray Notepad(const QString& text) {
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text) {
+        bytes += static_cast<char>(c.unicode() & 0xFF);
+        bytes += static_cast<char>(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+TEST_F(IniFileTest, ANotepadUnicodeFileIsReadAndWrittenBackInUtf16) {
+    const QString note = QStringLiteral("; Uhr f\u00FCr zwei \u265A\U0001F600\r\n");
+    WriteAll(Path(), Notepad(note + "[Default]\r\nBasetime=45\r\nusetime=yes\r\n"));
+    EXPECT_EQ(Read("Basetime"), "45");
+    EXPECT_EQ(Read("Usetime"), "yes");
+    ASSERT_TRUE(WriteIniString(Path(), "Default", "Basetime", "20"));
+    ASSERT_TRUE(WriteIniString(Path(), "Default", "Addtime", "10"));
+    EXPECT_EQ(ReadAll(Path()),
+              Notepad(note + "[Default]\r\nBasetime=20\r\nusetime=yes\r\nAddtime=10\r\n"));
+}
+
+TEST_F(IniFileTest, BrokenUtf16IsReadAsFarAsItGoesAndNeverRewritten) {
+    const QByteArray good = Notepad("[Default]\r\nBasetime=45\r\n");
+    const QByteArray loneSurrogate = Notepad(QString(QChar(0xD800)));
+    for (const QByteArray& bytes : {good + "x", good + loneSurrogate.sliced(2)}) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        WriteAll(Path(), bytes);
+        EXPECT_EQ(Read("Basetime"), "45");
+        EXPECT_FALSE(WriteIniString(Path(), "Default", "Basetime", "20"));
+        EXPECT_EQ(ReadAll(Path()), bytes);
+    }
+}
+
+// No write permission bit means read-only for the save, even as root, and the
+// save then stops; permissions, owner and group of a replaced file are kept.
+TEST_F(IniFileTest, AFileWithoutWritePermissionIsNeverReplaced) {
+    const QByteArray bytes = "[Default]\nBasetime=5\n";
+    WriteAll(Path(), bytes);
+    ASSERT_EQ(::chmod(QFile::encodeName(Path()), 0444), 0);
+    EXPECT_FALSE(WriteIniString(Path(), "Default", "Basetime", "20"));
+    EXPECT_FALSE(WriteIniString(Path(), "Default", "Addtime", "10"));
+    EXPECT_EQ(ReadAll(Path()), bytes);
+    EXPECT_EQ(ModeOf(Path()), 0444u);
+    EXPECT_EQ(Entries(), QStringList{"Varnel.ini"});
+}
+
+TEST_F(IniFileTest, AReplacedFileKeepsItsModeAndGroup) {
+    WriteAll(Path(), "[Default]\nBasetime=5\n");
+    const gid_t group = ::geteuid() == 0 ? OtherGroup : ::getegid();
+    ASSERT_EQ(::chown(QFile::encodeName(Path()), ::geteuid(), group), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Path()), 0640), 0);
+    ASSERT_TRUE(WriteIniString(Path(), "Default", "Basetime", "20"));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(Path()), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(status.st_gid, group);
+    EXPECT_EQ(ReadAll(Path()), "[Default]\nBasetime=20\n");
+}
+
+TEST_F(IniFileTest, WriteFailsInAReadOnlyFolder) {
     if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes read-only files and folders anyway";
+        GTEST_SKIP() << "root writes into read-only folders anyway";
     }
     const QByteArray bytes = "[Default]\nBasetime=5\n";
     WriteAll(Path(), bytes);
-    QFile::setPermissions(Path(), QFileDevice::ReadOwner);
-    EXPECT_FALSE(WriteIniString(Path(), "Default", "Basetime", "20"));
-    QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile::setPermissions(FolderPath(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(WriteIniString(Path(), "Default", "Basetime", "20"));
     QFile::setPermissions(FolderPath(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(ReadAll(Path()), bytes);
+}
+
+TEST_F(IniFileTest, AFifoAtThePathNeitherBlocksNorIsWritten) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path()), 0644), 0);
+    EXPECT_EQ(Read("Basetime"), "default");
+    EXPECT_FALSE(WriteIniString(Path(), "Default", "Basetime", "20"));
+    EXPECT_TRUE(QFileInfo(Path()).exists() && !QFileInfo(Path()).isFile());
+}
+
+TEST_F(IniFileTest, ALinkAtThePathReadsAsMissing) {
+    WriteAll(PathOf("target.ini"), "[Default]\nBasetime=5\n");
+    ASSERT_TRUE(QFile::link(PathOf("target.ini"), Path()));
+    EXPECT_EQ(Read("Basetime"), "default");
+}
+
+TEST_F(IniFileTest, AKilledSavesLeftoverIsRemovedByTheNextSave) {
+    WriteAll(PathOf("Varnel.ini.saving"), "[Default]\nBasetime=");
+    ASSERT_TRUE(WriteIniString(Path(), "Default", "Basetime", "20"));
+    EXPECT_EQ(Entries(), QStringList{"Varnel.ini"});
+    EXPECT_EQ(ReadAll(Path()), "[Default]\nBasetime=20\n");
 }
 
 } // namespace

@@ -65,6 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                "45"},
         Lookup{"ByteOrderMarkOnlyAtStart", "[A]\n\xEF\xBB\xBF[Default]\nBasetime=45\n", "Default",
                "Basetime", nullopt},
+        Lookup{"BlankLinesAround", "\n \t\n\n[Default]\n\n\r\n\nBasetime=45", "Default", "Basetime",
+               "45"},
+        Lookup{"BracketInsideKeyLine", "[Default]\nA=[x]\nBasetime=45\n", "Default", "Basetime",
+               "45"},
+        Lookup{"BracketAfterText", "x [Default]\nBasetime=45\n", "Default", "Basetime", nullopt},
         Lookup{"NulBytes",
                QByteArray("[Default]\nB\0x=1\nBasetime=4\0"
                           "5\n",
@@ -132,6 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
              "\xEF\xBB\xBF[Default]\nA=1\nC=3\n"},
         Edit{"ByteOrderMarkOnly", "\xEF\xBB\xBF", "Default", "C", "3",
              "\xEF\xBB\xBF[Default]\nC=3\n"}));
+
+TEST(IniTextSetValue, ANewTextTakesTheGivenLineBreakAndAnOldTextKeepsItsOwn) {
+    IniText created("", "\r\n");
+    ASSERT_TRUE(created.SetValue("Default", "Basetime", "20"));
+    ASSERT_TRUE(created.SetValue("Default", "Addtime", "10"));
+    EXPECT_EQ(created.Bytes(), "[Default]\r\nBasetime=20\r\nAddtime=10\r\n");
+    IniText old("[Default]\nA=1\n", "\r\n");
+    ASSERT_TRUE(old.SetValue("Default", "C", "3"));
+    EXPECT_EQ(old.Bytes(), "[Default]\nA=1\nC=3\n");
+}
 
 TEST(IniTextSetValue, RefusesWhatCannotStandOnOneLine) {
     const QByteArray before = "[Default]\nA=1\n";

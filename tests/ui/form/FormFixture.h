@@ -26,7 +26,10 @@ namespace tikora::testing {
 class FormTest : public ::testing::Test {
 protected:
     void SetUp() override { Open(); }
-    void TearDown() override { form.reset(); }
+    void TearDown() override {
+        form.reset();
+        boxes.Verify();
+    }
 
     void Open() {
         QApplication::setApplicationName(
@@ -78,6 +81,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    ModalBoxes boxes; // every box the window opens, from its creation on
     std::unique_ptr<TForm1> form;
 };
 

@@ -57,7 +57,7 @@ TEST_F(Game, ATimeOutStopsTheClocksAndShowsTheBox) {
     Start();
     Ticks(600);
     EXPECT_EQ(form->LabelTimeWhite->text(), "00:00:00");
-    ModalBoxes boxes(QMessageBox::Cancel);
+    boxes.Expect({QStringLiteral("Timer"), {}, QMessageBox::Cancel, {}});
     Ticks(1);
     ASSERT_EQ(boxes.Seen().size(), 1u);
     const SeenBox& box = boxes.Seen().front();
@@ -97,7 +97,6 @@ TEST_F(Game, WholeGameWithIncrementAndAddedTime) {
 
 TEST_F(Game, ClosingInAnyStateSavesWithoutAQuestion) {
     Start();
-    ModalBoxes boxes;
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(boxes.Seen().empty());
     EXPECT_TRUE(QFile::exists(SettingsPath()));

@@ -9,7 +9,6 @@
 #include "ui/controls/Shape.h"
 
 #include <QKeyEvent>
-#include <QTimer>
 #include <functional>
 
 namespace tikora::testing {
@@ -186,6 +185,7 @@ TEST_F(FormTest, AKeyOfferedToEveryParentSwitchesOnce) {
 
 struct OtherWindowCase {
     const char* name;
+    const char* title;
     std::function<void(QWidget*)> show;
 };
 
@@ -202,19 +202,16 @@ TEST_P(KeysInOtherWindows, DoNotSwitch) {
     Start();
     const std::uint32_t before = form->Engine().SwitchRequests();
     bool typed = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (box == nullptr || !box->isActiveWindow() || typed) {
-            return;
-        }
-        typed = true;
-        for (const Qt::Key key : {Qt::Key_A, Qt::Key_7, Qt::Key_Space}) {
-            QTest::keyClick(Focused(), key);
-        }
-        box->close();
-    });
-    poll.start(10);
+    boxes.Expect({QString::fromLatin1(GetParam().title), std::chrono::milliseconds(500),
+                  QMessageBox::Ok, [&](QMessageBox* box) {
+                      ASSERT_TRUE(QTest::qWaitFor([this, box] {
+                          return box->isActiveWindow() && Focused()->window() == box;
+                      }));
+                      for (const Qt::Key key : {Qt::Key_A, Qt::Key_7, Qt::Key_Space}) {
+                          QTest::keyClick(Focused(), key);
+                      }
+                      typed = true;
+                  }});
     GetParam().show(form.get());
     EXPECT_TRUE(typed);
     EXPECT_EQ(form->Engine().SwitchRequests(), before);
@@ -222,8 +219,9 @@ TEST_P(KeysInOtherWindows, DoNotSwitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, KeysInOtherWindows,
-                         ::testing::Values(OtherWindowCase{"TimeOutBox", &ShowTimeOutBox},
-                                           OtherWindowCase{"ErrorBox",
+                         ::testing::Values(OtherWindowCase{"TimeOutBox", TimeOutCaption,
+                                                           &ShowTimeOutBox},
+                                           OtherWindowCase{"ErrorBox", "Tikora",
                                                            [](QWidget* parent) {
                                                                ShowErrorBox(parent,
                                                                             QStringLiteral("x"));

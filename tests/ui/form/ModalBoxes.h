@@ -1,11 +1,23 @@
-// Answers the next modal message box that opens and records what it showed,
-// so a test can go through a box that would otherwise wait for a person.
+// Watches for modal message boxes while it lives: records every box that
+// opens (title, text, icon, buttons) and closes it, so a box can neither hang
+// a test nor pass unseen.
+//
+// A test says which boxes it expects; any other box fails the test at
+// Verify() (the form fixture's tear-down) with its title and text. An
+// expected box may be left open for a while, its modal loop and the window's
+// timer running, as a person reading it would; it is then answered with the
+// button the expectation names.
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace tikora::testing {
@@ -16,32 +28,86 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    bool expected = false;
+};
+
+struct ExpectedBox {
+    QString title;
+    std::chrono::milliseconds openFor{0};
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    // Looks at the program while the box stands; gets the box.
+    std::function<void(QMessageBox*)> whenOpen;
 };
 
 class ModalBoxes {
 public:
-    // Closes every box that opens while this lives, pressing `answer`.
-    explicit ModalBoxes(QMessageBox::StandardButton answer = QMessageBox::Ok)
-        : answer_(answer) {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenBox(); });
+    ModalBoxes() {
+        timer_.setInterval(PollInterval);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
         timer_.start();
     }
 
+    // The next box of this title that opens is one the test expects.
+    void Expect(ExpectedBox box) { expected_.push_back({std::move(box), false}); }
+
     const std::vector<SeenBox>& Seen() const { return seen_; }
 
+    // Fails the test for every box that opened without being expected.
+    void Verify() const {
+        for (const SeenBox& box : seen_) {
+            if (!box.expected) {
+                ADD_FAILURE() << "a box nobody expected: \"" << box.title.toStdString() << "\": \""
+                              << box.text.toStdString() << '"';
+            }
+        }
+    }
+
 private:
-    void AnswerOpenBox() {
+    static constexpr std::chrono::milliseconds PollInterval{5};
+
+    struct Expectation {
+        ExpectedBox box;
+        bool met = false;
+    };
+
+    void Poll() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) {
             return;
         }
-        QAbstractButton* fallback = box->defaultButton();
-        seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                         box->standardButton(fallback)});
+        if (box != open_) {
+            Record(box);
+        }
+        if (openSince_.elapsed() >= openFor_.count()) {
+            Answer(box);
+        }
+    }
+
+    void Record(QMessageBox* box) {
+        open_ = box;
+        openSince_.start();
+        SeenBox seen{box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                     box->standardButton(box->defaultButton())};
+        openFor_ = std::chrono::milliseconds(0);
+        answer_ = QMessageBox::Ok;
+        for (Expectation& expectation : expected_) {
+            if (!expectation.met && expectation.box.title == seen.title) {
+                expectation.met = seen.expected = true;
+                openFor_ = expectation.box.openFor;
+                answer_ = expectation.box.answer;
+                if (expectation.box.whenOpen) {
+                    expectation.box.whenOpen(box);
+                }
+                break;
+            }
+        }
+        seen_.push_back(seen);
+    }
+
+    void Answer(QMessageBox* box) {
         QAbstractButton* button = box->button(answer_);
         if (button == nullptr) {
-            button = fallback;
+            button = box->defaultButton();
         }
         if (button != nullptr) {
             button->click();
@@ -50,9 +116,13 @@ private:
         }
     }
 
-    QMessageBox::StandardButton answer_;
     QTimer timer_;
+    std::vector<Expectation> expected_;
     std::vector<SeenBox> seen_;
+    QPointer<QMessageBox> open_;
+    QElapsedTimer openSince_;
+    std::chrono::milliseconds openFor_{0};
+    QMessageBox::StandardButton answer_ = QMessageBox::Ok;
 };
 
 } // namespace tikora::testing

@@ -4,6 +4,7 @@
 #include "ui/controls/Label.h"
 
 #include <QFile>
+#include <gtest/gtest-spi.h>
 
 namespace tikora::testing {
 namespace {
@@ -82,28 +83,80 @@ TEST_F(Settings, ANumberStillBeingTypedIsSavedAsTyped) {
     EXPECT_TRUE(ReadFile().contains("Basetime=999\n"));
 }
 
-TEST_F(Settings, ABadValueIsReportedAndTheWindowStartsSoundly) {
-    WriteFile("[Default]\nBasetime=abc\nAddtime=\nMovetime=7\n");
-    {
-        ModalBoxes boxes;
-        Open();
-        ASSERT_EQ(boxes.Seen().size(), 2u);
-        const SeenBox& box = boxes.Seen().front();
-        EXPECT_EQ(box.title, "Tikora");
-        EXPECT_EQ(box.icon, QMessageBox::Critical);
-        EXPECT_EQ(box.buttons, QMessageBox::Ok);
-        EXPECT_TRUE(box.text.contains("Basetime")) << box.text.toStdString();
-        EXPECT_TRUE(box.text.contains("abc")) << box.text.toStdString();
-        EXPECT_TRUE(box.text.endsWith('.'));
-        EXPECT_TRUE(boxes.Seen().back().text.contains("Addtime"));
+// A person takes this long at least to read a box; ticks would come meanwhile.
+constexpr std::chrono::milliseconds ReadingTime{1200};
+
+class BadValues : public Settings {
+protected:
+    // Expects one error box per bad value, each left open for a reading; while
+    // it stands, the window must already be complete and stopped.
+    // The window is still inside its constructor then: it is the box's owner.
+    void ExpectErrorBoxes(int count) {
+        for (int i = 0; i < count; ++i) {
+            boxes.Expect(
+                {QStringLiteral("Tikora"), ReadingTime, QMessageBox::Ok, [](QMessageBox* box) {
+                     const auto* window = qobject_cast<TForm1*>(box->parentWidget());
+                     ASSERT_NE(window, nullptr);
+                     CheckCreationIsComplete(*window);
+                 }});
+        }
     }
+    static void CheckCreationIsComplete(const TForm1& window) {
+        EXPECT_TRUE(window.Engine().Flags().Stopped);
+        EXPECT_FALSE(window.Timer1->IsEnabled());
+        EXPECT_FALSE(window.SpinEdit40Moves->isEnabled()) << "the fields follow the box";
+        EXPECT_EQ(window.Engine().State().TimeLeft[White], window.SpinEdit1->Value() * 600)
+            << "the clocks are reset";
+    }
+};
+
+TEST_F(BadValues, AreReportedOnceTheWindowStandsSoundly) {
+    WriteFile("[Default]\nBasetime=abc\nAddtime=\nMovetime=7\n");
+    ExpectErrorBoxes(2);
+    Open();
+    ASSERT_EQ(boxes.Seen().size(), 2u);
+    const SeenBox& box = boxes.Seen().front();
+    EXPECT_EQ(box.title, "Tikora");
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_TRUE(box.text.contains("Basetime")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("abc")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.endsWith('.'));
+    EXPECT_TRUE(boxes.Seen().back().text.contains("Addtime"));
     EXPECT_EQ(form->SpinEdit1->Value(), 20) << "the field keeps its design value";
     EXPECT_EQ(form->SpinEdit40Moves->Value(), 10);
     EXPECT_EQ(form->SpinEdit3->Value(), 7) << "the keys after it are still read";
-    EXPECT_TRUE(form->Engine().Flags().Stopped);
-    EXPECT_FALSE(form->Timer1->IsEnabled());
-    EXPECT_FALSE(form->SpinEdit40Moves->isEnabled());
+    CheckCreationIsComplete(*form);
     EXPECT_EQ(form->LabelTimeWhite->text(), "00:20:00");
+}
+
+// Each alone, read for as long as a person takes: no other box may follow,
+// the time-out box above all (the fixture fails on any box not expected).
+TEST_F(BadValues, ShowOnlyTheirOwnBox) {
+    for (const char* file :
+         {"[Default]\nBasetime=abc\n", "[Default]\nBasetime=\n", "[Default]\nMovetime=1.5\n"}) {
+        SCOPED_TRACE(file);
+        form.reset();
+        WriteFile(file);
+        ExpectErrorBoxes(1);
+        const std::size_t before = boxes.Seen().size();
+        Open();
+        EXPECT_EQ(boxes.Seen().size(), before + 1);
+    }
+}
+
+// The helper the tests above rely on: a box nobody expected is closed and
+// reported with its title and text, not left to hang or pass unseen.
+TEST(ModalBoxesHelper, FailsOnABoxNobodyExpected) {
+    ModalBoxes boxes;
+    boxes.Expect({QStringLiteral("Expected"), {}, QMessageBox::Ok, {}});
+    for (const char* title : {"Expected", "Stray"}) {
+        QMessageBox box(QMessageBox::Information, QString::fromLatin1(title),
+                        QStringLiteral("text of the box"), QMessageBox::Ok);
+        box.exec();
+    }
+    ASSERT_EQ(boxes.Seen().size(), 2u);
+    EXPECT_NONFATAL_FAILURE(boxes.Verify(), "\"Stray\": \"text of the box\"");
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+// The settings file at the level of the operating system, without Qt: one
+// read that never follows a link and never blocks, and an atomic replace in
+// the file's own folder. A POSIX and a Win32 implementation.
+//
+// Knows nothing of INI text or encodings. The replace writes a temporary file
+// of a fixed name beside the file (so a killed save leaves at most one, which
+// the next save removes), syncs it and renames it over the path: a link at
+// the path is replaced, never written through. A file that exists keeps its
+// permissions and, where the process may set them, its owner and group; a file
+// without write permission is read-only for every user, root included.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tikora::store {
+
+enum class FileKind {
+    Missing,
+    Regular,
+    Link,  // a symbolic link or other reparse point, never followed
+    Other, // a folder, a pipe, a device, or nothing that could be opened
+};
+
+struct StoredFile {
+    FileKind kind = FileKind::Missing;
+    std::string bytes;     // a regular file's first bytes, at most the limit
+    bool whole = false;    // the file held no more than the limit
+    bool writable = false; // a regular file the save may replace
+};
+
+// Opens the path once and checks what was opened before reading from it.
+StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit);
+
+// For tests only: makes the save fail at a chosen point, as a full disk or a
+// failing device would.
+struct SaveFaults {
+    std::optional<std::uint64_t> writeFailsAtByte; // bytes before it reach the file
+    bool syncFails = false;
+};
+
+// Replaces the file at the path with `bytes`. False when a regular file there
+// is read-only, something that is neither a file nor a link stands there, or
+// any step fails; the old file then stands as it was and no temporary file
+// is left.
+bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,
+                       const SaveFaults& faults = {});
+
+// The name of the temporary file a save of `fileName` writes.
+std::filesystem::path SavingName(const std::filesystem::path& fileName);
+
+} // namespace tikora::store

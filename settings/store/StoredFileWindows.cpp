@@ -1,0 +1,163 @@
+#ifdef _WIN32
+
+#include "settings/store/StoredFile.h"
+
+#include <algorithm>
+#include <utility>
+#include <windows.h>
+
+namespace tikora::store {
+namespace {
+
+// Closes a handle when it goes out of scope.
+class Handle {
+public:
+    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE)
+        : handle_(handle) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() { Close(); }
+
+    HANDLE Get() const { return handle_; }
+    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+    bool Close() {
+        const HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
+        return handle == INVALID_HANDLE_VALUE || ::CloseHandle(handle) != 0;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+bool IsLink(DWORD attributes) {
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+bool ReadUpTo(HANDLE handle, std::uint64_t limit, std::string& bytes) {
+    char buffer[64 * 1024];
+    while (bytes.size() < limit) {
+        const DWORD wanted =
+            static_cast<DWORD>(std::min<std::uint64_t>(sizeof buffer, limit - bytes.size()));
+        DWORD got = 0;
+        if (!::ReadFile(handle, buffer, wanted, &got, nullptr)) {
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(buffer, got);
+    }
+    return true;
+}
+
+bool WriteAll(HANDLE handle, std::string_view bytes, const SaveFaults& faults) {
+    std::uint64_t written = 0;
+    while (written < bytes.size()) {
+        std::uint64_t chunk = std::min<std::uint64_t>(bytes.size() - written, 1u << 20);
+        if (faults.writeFailsAtByte && *faults.writeFailsAtByte < written + chunk) {
+            chunk = *faults.writeFailsAtByte - written;
+            if (chunk == 0) {
+                return false;
+            }
+        }
+        DWORD done = 0;
+        if (!::WriteFile(handle, bytes.data() + written, static_cast<DWORD>(chunk), &done,
+                         nullptr) ||
+            done == 0) {
+            return false;
+        }
+        written += done;
+    }
+    return true;
+}
+
+bool WriteTemporary(const std::wstring& saving, std::string_view bytes, const SaveFaults& faults) {
+    Handle file(::CreateFileW(saving.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.IsOpen()) {
+        return false;
+    }
+    const bool written =
+        WriteAll(file.Get(), bytes, faults) && !faults.syncFails && ::FlushFileBuffers(file.Get());
+    return file.Close() && written;
+}
+
+// Renames over the old file; an existing regular file hands its attributes
+// and security to its replacement.
+bool RenameOver(const std::wstring& saving, const std::wstring& target, bool keepsOld) {
+    if (keepsOld && ::ReplaceFileW(target.c_str(), saving.c_str(), nullptr,
+                                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+        return true;
+    }
+    return ::MoveFileExW(saving.c_str(), target.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+} // namespace
+
+std::filesystem::path SavingName(const std::filesystem::path& fileName) {
+    std::filesystem::path name = fileName;
+    name += ".saving";
+    return name;
+}
+
+StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit) {
+    StoredFile file;
+    const Handle handle(::CreateFileW(path.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!handle.IsOpen()) {
+        const DWORD error = ::GetLastError();
+        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        file.kind = missing ? FileKind::Missing : FileKind::Other;
+        return file;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (::GetFileType(handle.Get()) != FILE_TYPE_DISK ||
+        !::GetFileInformationByHandle(handle.Get(), &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        file.kind = FileKind::Other;
+        return file;
+    }
+    if (IsLink(information.dwFileAttributes)) {
+        file.kind = FileKind::Link;
+        return file;
+    }
+    if (!ReadUpTo(handle.Get(), limit + 1, file.bytes)) {
+        file.kind = FileKind::Other;
+        file.bytes.clear();
+        return file;
+    }
+    file.kind = FileKind::Regular;
+    file.whole = file.bytes.size() <= limit;
+    file.bytes.resize(std::min<std::uint64_t>(file.bytes.size(), limit));
+    file.writable = (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
+    return file;
+}
+
+bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,
+                       const SaveFaults& faults) {
+    const std::wstring target = path.wstring();
+    const std::wstring saving = (path.parent_path() / SavingName(path.filename())).wstring();
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    const bool missing = attributes == INVALID_FILE_ATTRIBUTES;
+    if (missing && ::GetLastError() != ERROR_FILE_NOT_FOUND) {
+        return false;
+    }
+    const bool link = !missing && IsLink(attributes);
+    if (!missing && !link &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+        return false; // read-only: the save stops here
+    }
+    ::DeleteFileW(saving.c_str()); // left by a save that was killed
+    if (!WriteTemporary(saving, bytes, faults) || !RenameOver(saving, target, !missing && !link)) {
+        ::DeleteFileW(saving.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace tikora::store
+
+#endif

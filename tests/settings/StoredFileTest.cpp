@@ -1,0 +1,127 @@
+// The replace under failure: a write or a sync that fails, at a chosen byte
+// through the test seam and for real on a full filesystem, leaves the old file
+// byte for byte and no temporary file.
+#include "settings/store/StoredFile.h"
+
+#include "TestFiles.h"
+#include "settings/IniFile.h"
+
+#include <QDir>
+#include <cerrno>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace tikora {
+namespace {
+
+// A hand-edited file of a few kilobytes, most of it the user's own lines.
+QByteArray HandEditedFile() {
+    QByteArray bytes = "[Default]\nBasetime=5\n";
+    for (int line = 0; bytes.size() < 7600; ++line) {
+        bytes += "; a note of the user's own, line " + QByteArray::number(line) + "\n";
+    }
+    return bytes;
+}
+
+QStringList EntriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+std::filesystem::path StdPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+struct FaultCase {
+    const char* name;
+    store::SaveFaults faults;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const QByteArray NewBytes = "[Default]\nBasetime=20\n" + QByteArray(10000, ';') + "\n";
+
+const FaultCase faultCases[] = {
+    {"FirstByte", {0, false}},
+    {"MiddleByte", {5000, false}},
+    {"LastByte", {static_cast<std::uint64_t>(NewBytes.size() - 1), false}},
+    {"Sync", {std::nullopt, true}},
+};
+
+class FailingSave : public InTemporaryFolder, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FailingSave, LeavesTheOldFileAndNoTemporaryFile) {
+    const QString path = PathOf("Varnel.ini");
+    const std::string bytes = NewBytes.toStdString();
+    EXPECT_FALSE(store::ReplaceStoredFile(StdPath(path), bytes, GetParam().faults));
+    EXPECT_TRUE(EntriesOf(FolderPath()).isEmpty()) << "no file is created";
+
+    WriteAll(path, HandEditedFile());
+    EXPECT_FALSE(store::ReplaceStoredFile(StdPath(path), bytes, GetParam().faults));
+    EXPECT_EQ(ReadAll(path), HandEditedFile());
+    EXPECT_EQ(EntriesOf(FolderPath()), QStringList{"Varnel.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingSave, ::testing::ValuesIn(faultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoredFile, ASaveWithoutFaultsWritesEveryByte) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Varnel.ini");
+    WriteAll(path, HandEditedFile());
+    ASSERT_TRUE(store::ReplaceStoredFile(StdPath(path), NewBytes.toStdString()));
+    EXPECT_EQ(ReadAll(path), NewBytes);
+    EXPECT_EQ(EntriesOf(folder.path()), QStringList{"Varnel.ini"});
+}
+
+// A small filesystem of its own, filled to the last block.
+class FullDisk : public InTemporaryFolder {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "mounting a small tmpfs needs root";
+        }
+        mountPoint_ = PathOf("disk");
+        ASSERT_TRUE(QDir().mkdir(mountPoint_));
+        if (::mount("tikora-test", QFile::encodeName(mountPoint_), "tmpfs", 0, "size=256k") != 0) {
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+        }
+        mounted_ = true;
+    }
+    void TearDown() override {
+        if (mounted_) {
+            ::umount(QFile::encodeName(mountPoint_));
+        }
+    }
+    // Fills the disk, then gives back `bytes` (rounded to whole blocks).
+    void FillLeaving(qint64 bytes) {
+        QFile filler(mountPoint_ + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() - bytes)));
+    }
+    QString Path() const { return mountPoint_ + "/Varnel.ini"; }
+    QString mountPoint_;
+    bool mounted_ = false;
+};
+
+TEST_F(FullDisk, TheOldFileStaysByteForByte) {
+    for (const qint64 free : {0, 4096}) {
+        SCOPED_TRACE(free);
+        WriteAll(Path(), HandEditedFile());
+        FillLeaving(free);
+        EXPECT_FALSE(WriteIniString(Path(), "Default", "Basetime", "20"));
+        EXPECT_EQ(ReadAll(Path()), HandEditedFile());
+        EXPECT_EQ(EntriesOf(mountPoint_), (QStringList{"filler", "Varnel.ini"}));
+        QFile::remove(mountPoint_ + "/filler");
+    }
+}
+
+} // namespace
+} // namespace tikora
