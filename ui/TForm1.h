@@ -102,8 +102,8 @@ private:
     AnchorLayout* blackLayout_ = nullptr;
     AnchorLayout* whiteLayout_ = nullptr;
 
-public:
-    // The controls, named as the players and the tests know them.
+    // The controls, named as the players know them; each bears its name as
+    // its object name, which is how tests find it.
     BevelPanel* Panel1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     Label* Label6 = nullptr;

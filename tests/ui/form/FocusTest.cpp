@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(Focus, TabFollowsTheOrderSkipsDisabledControlsAndWraps) {
-    form->CheckBox40Moves->setChecked(true);
-    form->ButtonStart->setFocus();
+    Find<QCheckBox>("CheckBox40Moves")->setChecked(true);
+    Find<Button>("ButtonStart")->setFocus();
     const std::vector<QString> expected{"SpinEdit1",       "SpinEdit3",     "SpinEdit40Moves",
                                         "CheckBox40Moves", "SpinEditMoves", "ButtonStart",
                                         "SpinEdit1"};
@@ -38,7 +38,7 @@ TEST_F(Focus, TabFollowsTheOrderSkipsDisabledControlsAndWraps) {
 
 TEST_F(Focus, ShiftTabGoesBackRound) {
     Start();
-    form->ButtonPlay->setFocus();
+    Find<Button>("ButtonPlay")->setFocus();
     const std::vector<QString> expected{"CheckBox40Moves", "SpinEdit3",  "SpinEdit1",
                                         "Button4",         "ButtonStop", "ButtonPlay"};
     EXPECT_EQ(TabRound(Qt::Key_Backtab, 6), expected);
@@ -46,20 +46,21 @@ TEST_F(Focus, ShiftTabGoesBackRound) {
 
 TEST_F(Focus, ADisabledFocusedButtonLeavesTheFocusOnTheWindow) {
     Start();
-    form->Button4->setFocus();
+    Find<Button>("Button4")->setFocus();
     Type(Qt::Key_Return); // Pause disables itself
     EXPECT_TRUE(form->Engine().Flags().Paused);
     EXPECT_EQ(QApplication::focusWidget(), form.get());
-    EXPECT_FALSE(form->Button5->hasFocus()) << "Qt's own rule would move on to a next control";
+    EXPECT_FALSE(Find<Button>("Button5")->hasFocus())
+        << "Qt's own rule would move on to a next control";
 }
 
 TEST_F(Focus, ReactivatedWhilePausedTheFocusGoesToStopAndEnterStops) {
     Start();
-    form->Button4->setFocus();
+    Find<Button>("Button4")->setFocus();
     Type(Qt::Key_Space);
     ASSERT_TRUE(form->Engine().Flags().Paused);
     Reactivate();
-    EXPECT_TRUE(form->ButtonStop->hasFocus());
+    EXPECT_TRUE(Find<Button>("ButtonStop")->hasFocus());
     Type(Qt::Key_Return);
     EXPECT_TRUE(form->Engine().Flags().Stopped);
 }
@@ -67,13 +68,13 @@ TEST_F(Focus, ReactivatedWhilePausedTheFocusGoesToStopAndEnterStops) {
 TEST_F(Focus, ReactivatedDuringAGameTheFocusGoesToTheSwitchButton) {
     Start(); // Start disables itself, so the focus rests on the window
     Reactivate();
-    EXPECT_TRUE(form->ButtonPlay->hasFocus());
+    EXPECT_TRUE(Find<Button>("ButtonPlay")->hasFocus());
 }
 
 TEST_F(Focus, AFocusedControlKeepsItWhenTheWindowIsReactivated) {
-    form->SpinEdit3->setFocus();
+    Find<SpinEdit>("SpinEdit3")->setFocus();
     Reactivate();
-    EXPECT_TRUE(form->SpinEdit3->hasFocus());
+    EXPECT_TRUE(Find<SpinEdit>("SpinEdit3")->hasFocus());
 }
 
 } // namespace

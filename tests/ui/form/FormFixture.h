@@ -3,10 +3,10 @@
 #pragma once
 
 #include "ModalBoxes.h"
+#include "timer/TickTimer.h"
 #include "ui/TForm1.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/SpinEdit.h"
-#include "timer/TickTimer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -22,6 +24,16 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace tikora::testing {
+
+// A control of the window found by its object name, as a person finds it by
+// sight: tests reach the window's controls no other way.
+template <typename Control> Control* FindIn(const QWidget& window, const char* name) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        throw std::runtime_error(std::string("the window has no control named ") + name);
+    }
+    return control;
+}
 
 class FormTest : public ::testing::Test {
 protected:
@@ -51,8 +63,8 @@ protected:
     }
     // Ticks arrive only while the timer is on, as they would from the real one.
     void Ticks(int n) {
-        for (int i = 0; i < n && form->Timer1->IsEnabled(); ++i) {
-            emit form->Timer1->Timeout();
+        for (int i = 0; i < n && Find<TickTimer>("Timer1")->IsEnabled(); ++i) {
+            emit Find<TickTimer>("Timer1")->Timeout();
         }
     }
     // The widget that receives keys: the focused one, or the window itself.
@@ -63,8 +75,11 @@ protected:
     void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Focused(), key, modifiers);
     }
+    template <typename Control> Control* Find(const char* name) const {
+        return FindIn<Control>(*form, name);
+    }
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    void Start() { Click(form->ButtonStart); }
+    void Start() { Click(Find<Button>("ButtonStart")); }
     std::uint16_t SideToMove() const { return form->Engine().State().SideToMove; }
     std::int32_t TimeLeft(std::uint16_t side) const {
         return form->Engine().State().TimeLeft[side];

@@ -14,49 +14,50 @@ using Game = FormTest;
 
 TEST_F(Game, EveryTickShowsTheRunningGame) {
     Start();
-    EXPECT_TRUE(form->Timer1->IsEnabled());
-    EXPECT_TRUE(form->ButtonPlay->isEnabled());
+    EXPECT_TRUE(Find<TickTimer>("Timer1")->IsEnabled());
+    EXPECT_TRUE(Find<Button>("ButtonPlay")->isEnabled());
     Ticks(3000); // five minutes of White's time
-    EXPECT_EQ(form->LabelTimeWhite->text(), "00:15:00");
-    EXPECT_EQ(form->GaugeWhite->Value(), 250);
+    EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:15:00");
+    EXPECT_EQ(Find<Gauge>("GaugeWhite")->Value(), 250);
     Type(Qt::Key_A);
-    EXPECT_EQ(form->ButtonPlay->text(), "Black To Play") << "a switch shows at the next tick";
+    EXPECT_EQ(Find<Button>("ButtonPlay")->text(), "Black To Play")
+        << "a switch shows at the next tick";
     Ticks(1);
-    EXPECT_EQ(form->ButtonPlay->text(), "White To Play");
-    EXPECT_TRUE(form->ShapeBlack->isVisible());
-    EXPECT_FALSE(form->ShapeWhite->isVisible());
-    EXPECT_EQ(form->LabelTimeBlack->text(), "00:19:59");
-    EXPECT_EQ(form->Labelmoves->text(), "0 move");
+    EXPECT_EQ(Find<Button>("ButtonPlay")->text(), "White To Play");
+    EXPECT_TRUE(Find<Shape>("ShapeBlack")->isVisible());
+    EXPECT_FALSE(Find<Shape>("ShapeWhite")->isVisible());
+    EXPECT_EQ(Find<Label>("LabelTimeBlack")->text(), "00:19:59");
+    EXPECT_EQ(Find<Label>("Labelmoves")->text(), "0 move");
     Ticks(9);
-    Click(form->ButtonPlay);
+    Click(Find<Button>("ButtonPlay"));
     Ticks(1);
-    EXPECT_EQ(form->Labelmoves->text(), "1 move");
-    EXPECT_EQ(form->ButtonPlay->text(), "Black To Play");
+    EXPECT_EQ(Find<Label>("Labelmoves")->text(), "1 move");
+    EXPECT_EQ(Find<Button>("ButtonPlay")->text(), "Black To Play");
 }
 
 TEST_F(Game, PauseContinueAndStop) {
     Start();
     Ticks(50);
-    Click(form->Button4);
-    EXPECT_FALSE(form->Timer1->IsEnabled());
-    EXPECT_TRUE(form->Button5->isEnabled());
-    EXPECT_FALSE(form->ButtonPlay->isEnabled());
+    Click(Find<Button>("Button4"));
+    EXPECT_FALSE(Find<TickTimer>("Timer1")->IsEnabled());
+    EXPECT_TRUE(Find<Button>("Button5")->isEnabled());
+    EXPECT_FALSE(Find<Button>("ButtonPlay")->isEnabled());
     Ticks(50);
     EXPECT_EQ(TimeLeft(White), 11950);
-    Click(form->Button5);
-    EXPECT_TRUE(form->Timer1->IsEnabled());
+    Click(Find<Button>("Button5"));
+    EXPECT_TRUE(Find<TickTimer>("Timer1")->IsEnabled());
     Ticks(50);
-    Click(form->ButtonStop);
-    EXPECT_FALSE(form->Timer1->IsEnabled());
-    EXPECT_TRUE(form->ButtonStart->isEnabled());
-    EXPECT_EQ(form->LabelTimeWhite->text(), "00:19:50") << "Stop keeps the times on show";
+    Click(Find<Button>("ButtonStop"));
+    EXPECT_FALSE(Find<TickTimer>("Timer1")->IsEnabled());
+    EXPECT_TRUE(Find<Button>("ButtonStart")->isEnabled());
+    EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:19:50") << "Stop keeps the times on show";
 }
 
 TEST_F(Game, ATimeOutStopsTheClocksAndShowsTheBox) {
-    form->SpinEdit1->SetValue(1);
+    Find<SpinEdit>("SpinEdit1")->SetValue(1);
     Start();
     Ticks(600);
-    EXPECT_EQ(form->LabelTimeWhite->text(), "00:00:00");
+    EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:00:00");
     boxes.Expect({QStringLiteral("Timer"), {}, QMessageBox::Cancel, {}});
     Ticks(1);
     ASSERT_EQ(boxes.Seen().size(), 1u);
@@ -67,32 +68,33 @@ TEST_F(Game, ATimeOutStopsTheClocksAndShowsTheBox) {
     EXPECT_EQ(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(box.defaultButton, QMessageBox::Ok);
     EXPECT_TRUE(form->Engine().Flags().Stopped);
-    EXPECT_FALSE(form->Timer1->IsEnabled());
+    EXPECT_FALSE(Find<TickTimer>("Timer1")->IsEnabled());
     EXPECT_EQ(TimeLeft(White), 0);
     form->activateWindow(); // as the window manager does once the box is gone
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_TRUE(form->ButtonStart->hasFocus());
+    EXPECT_TRUE(Find<Button>("ButtonStart")->hasFocus());
 
     Type(Qt::Key_Return); // a fresh game from the full start time
-    EXPECT_EQ(form->LabelTimeWhite->text(), "00:01:00");
-    EXPECT_TRUE(form->Timer1->IsEnabled());
+    EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:01:00");
+    EXPECT_TRUE(Find<TickTimer>("Timer1")->IsEnabled());
 }
 
 TEST_F(Game, WholeGameWithIncrementAndAddedTime) {
-    form->SpinEdit1->SetValue(1);
-    form->SpinEdit3->SetValue(2);
-    form->CheckBox40Moves->setChecked(true);
-    form->SpinEditMoves->SetValue(10);
-    form->SpinEdit40Moves->SetValue(1);
+    Find<SpinEdit>("SpinEdit1")->SetValue(1);
+    Find<SpinEdit>("SpinEdit3")->SetValue(2);
+    Find<QCheckBox>("CheckBox40Moves")->setChecked(true);
+    Find<SpinEdit>("SpinEditMoves")->SetValue(10);
+    Find<SpinEdit>("SpinEdit40Moves")->SetValue(1);
     Start();
     for (int move = 0; move < 20; ++move) {
         Type(move % 2 == 0 ? Qt::Key_W : Qt::Key_B);
         Ticks(10);
     }
-    EXPECT_EQ(form->Labelmoves->text(), "10 moves");
+    EXPECT_EQ(Find<Label>("Labelmoves")->text(), "10 moves");
     EXPECT_EQ(TimeLeft(White), 600 - 100 + 200 + 600);
-    EXPECT_EQ(form->LabelTimeWhite->text(), "00:02:10");
-    EXPECT_EQ(form->GaugeWhite->Value(), 0) << "more than the start time shows an empty gauge";
+    EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:02:10");
+    EXPECT_EQ(Find<Gauge>("GaugeWhite")->Value(), 0)
+        << "more than the start time shows an empty gauge";
 }
 
 TEST_F(Game, ClosingInAnyStateSavesWithoutAQuestion) {

@@ -15,13 +15,13 @@ TEST_F(HighDpi, SameLayoutAtTwiceThePixels) {
         GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2";
     }
     EXPECT_EQ(form->size(), QSize(815, 456));
-    EXPECT_EQ(form->PanelWhite->geometry(), QRect(412, 96, 395, 249));
+    EXPECT_EQ(Find<BevelPanel>("PanelWhite")->geometry(), QRect(412, 96, 395, 249));
     const QImage picture = form->grab().toImage();
     EXPECT_EQ(picture.size(), QSize(1630, 912));
 
     // The read-out's glyphs are drawn at the full resolution, not scaled up:
     // a scaled-up picture would come in pairs of equal pixels on every row.
-    const QImage readOut = form->LabelTimeWhite->grab().toImage();
+    const QImage readOut = Find<Label>("LabelTimeWhite")->grab().toImage();
     bool oddEdge = false;
     for (int y = 0; y < readOut.height() && !oddEdge; ++y) {
         for (int x = 1; x + 1 < readOut.width(); x += 2) {

@@ -57,17 +57,17 @@ protected:
     QWidget* Target(Focus focus) {
         switch (focus) {
         case Focus::Start:
-            return form->ButtonStart;
+            return Find<Button>("ButtonStart");
         case Focus::Play:
-            return form->ButtonPlay;
+            return Find<Button>("ButtonPlay");
         case Focus::Pause:
-            return form->Button4;
+            return Find<Button>("Button4");
         case Focus::SpinEdit1:
-            return form->SpinEdit1;
+            return Find<SpinEdit>("SpinEdit1");
         case Focus::SpinEdit3:
-            return form->SpinEdit3;
+            return Find<SpinEdit>("SpinEdit3");
         case Focus::CheckBox:
-            return form->CheckBox40Moves;
+            return Find<QCheckBox>("CheckBox40Moves");
         case Focus::Window:
             return form.get();
         }
@@ -91,17 +91,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeySwitchTest, ::testing::ValuesIn(keyCases),
 
 TEST_F(FormTest, DigitInAFieldSwitchesAndEditsTheField) {
     Start();
-    form->SpinEdit3->setFocus();
-    form->SpinEdit3->Editor()->selectAll();
+    Find<SpinEdit>("SpinEdit3")->setFocus();
+    Find<SpinEdit>("SpinEdit3")->Editor()->selectAll();
     Type(Qt::Key_5);
     EXPECT_EQ(SideToMove(), Black);
-    EXPECT_EQ(form->SpinEdit3->Editor()->text(), "5");
+    EXPECT_EQ(Find<SpinEdit>("SpinEdit3")->Editor()->text(), "5");
 }
 
 TEST_F(FormTest, IncrementTypedIsReadAfterTheSwitchItTriggers) {
     Start();
-    form->SpinEdit3->setFocus();
-    form->SpinEdit3->Editor()->selectAll();
+    Find<SpinEdit>("SpinEdit3")->setFocus();
+    Find<SpinEdit>("SpinEdit3")->Editor()->selectAll();
     Type(Qt::Key_5);
     EXPECT_EQ(TimeLeft(White), 12000) << "the switch came before the digit reached the field";
     Ticks(10);
@@ -111,24 +111,24 @@ TEST_F(FormTest, IncrementTypedIsReadAfterTheSwitchItTriggers) {
 
 TEST_F(FormTest, LetterInAFieldSwitchesAndIsRefusedWithABeep) {
     Start();
-    form->SpinEdit1->setFocus();
+    Find<SpinEdit>("SpinEdit1")->setFocus();
     const int beeps = BeepCount();
     Type(Qt::Key_Q);
     EXPECT_EQ(SideToMove(), Black);
-    EXPECT_EQ(form->SpinEdit1->Editor()->text(), "20");
+    EXPECT_EQ(Find<SpinEdit>("SpinEdit1")->Editor()->text(), "20");
     EXPECT_EQ(BeepCount(), beeps + 1);
 }
 
 TEST_F(FormTest, SpaceOnTheSwitchButtonSwitchesOnceThroughTheGuard) {
     Start();
-    form->ButtonPlay->setFocus();
+    Find<Button>("ButtonPlay")->setFocus();
     Type(Qt::Key_Space); // the key switches, the button's release is dropped by the guard
     EXPECT_EQ(SideToMove(), Black);
     EXPECT_EQ(form->Engine().State().SwitchGuard, SwitchGuardTicks);
 }
 
 TEST_F(FormTest, SpaceOnStartSwitchesThenStarts) {
-    form->ButtonStart->setFocus();
+    Find<Button>("ButtonStart")->setFocus();
     Type(Qt::Key_Space);
     EXPECT_FALSE(form->Engine().Flags().Stopped);
     EXPECT_EQ(SideToMove(), White) << "Start reset the switch the key made";
@@ -136,39 +136,40 @@ TEST_F(FormTest, SpaceOnStartSwitchesThenStarts) {
 
 TEST_F(FormTest, HeldKeySwitchesOnlyOnItsFirstPress) {
     Start();
-    form->SpinEdit3->setFocus();
-    form->SpinEdit3->Editor()->selectAll();
+    Find<SpinEdit>("SpinEdit3")->setFocus();
+    Find<SpinEdit>("SpinEdit3")->Editor()->selectAll();
     Type(Qt::Key_1);
     Ticks(10);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), true);
     QApplication::sendEvent(Focused(), &repeat);
     EXPECT_EQ(SideToMove(), Black) << "a repeat is not a move";
-    EXPECT_EQ(form->SpinEdit3->Editor()->text(), "11") << "but it still types";
+    EXPECT_EQ(Find<SpinEdit>("SpinEdit3")->Editor()->text(), "11") << "but it still types";
 }
 
 TEST_F(FormTest, KeysSwitchInEveryRunState) {
-    form->ButtonStart->setFocus();
+    Find<Button>("ButtonStart")->setFocus();
     Type(Qt::Key_A); // stopped
     EXPECT_EQ(SideToMove(), Black);
     Start();
-    Click(form->Button4); // paused, the focus rests on the window
+    Click(Find<Button>("Button4")); // paused, the focus rests on the window
     Type(Qt::Key_A);
     EXPECT_EQ(SideToMove(), Black);
     EXPECT_FALSE(form->Engine().Flags().Stopped);
 }
 
 TEST_F(FormTest, MouseSwitchesOnlyOnTheEnabledSwitchButton) {
-    Click(form->ButtonPlay); // disabled while stopped
+    Click(Find<Button>("ButtonPlay")); // disabled while stopped
     EXPECT_EQ(SideToMove(), White);
     Start();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{form->PanelBlack, form->PanelWhite, form->LabelTimeWhite,
-                                         form->LabelTimeBlack, form->GaugeWhite, form->GaugeBlack,
-                                         form->ShapeWhite, form->Labelmoves, form->Panel1}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Find<BevelPanel>("PanelBlack"), Find<BevelPanel>("PanelWhite"),
+             Find<Label>("LabelTimeWhite"), Find<Label>("LabelTimeBlack"),
+             Find<Gauge>("GaugeWhite"), Find<Gauge>("GaugeBlack"), Find<Shape>("ShapeWhite"),
+             Find<Label>("Labelmoves"), Find<BevelPanel>("Panel1")}) {
         Click(w);
         EXPECT_EQ(SideToMove(), White) << w->objectName().toStdString();
     }
-    Click(form->ButtonPlay);
+    Click(Find<Button>("ButtonPlay"));
     EXPECT_EQ(SideToMove(), Black);
 }
 
@@ -177,7 +178,7 @@ TEST_F(FormTest, MouseSwitchesOnlyOnTheEnabledSwitchButton) {
 // guard would swallow a second switch and hide it.
 TEST_F(FormTest, AKeyOfferedToEveryParentSwitchesOnce) {
     Start();
-    form->ButtonPlay->setFocus(); // a push button ignores letters
+    Find<Button>("ButtonPlay")->setFocus(); // a push button ignores letters
     const std::uint32_t before = form->Engine().SwitchRequests();
     Type(Qt::Key_A);
     EXPECT_EQ(form->Engine().SwitchRequests(), before + 1);

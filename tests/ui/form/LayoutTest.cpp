@@ -49,15 +49,16 @@ class LayoutBySize : public FormTest, public ::testing::WithParamInterface<SizeC
 TEST_P(LayoutBySize, PanelsGaugesAndBlocks) {
     const SizeCase& c = GetParam();
     ResizeTo(c.client);
-    ASSERT_EQ(form->Panel1->size(), c.client);
-    EXPECT_EQ(form->PanelBlack->geometry(), c.expected.black);
-    EXPECT_EQ(form->PanelWhite->geometry(), c.expected.white);
-    EXPECT_EQ(form->GaugeBlack->geometry(), c.expected.gauge);
-    EXPECT_EQ(form->ShapeBlack->geometry(), c.expected.shape);
-    EXPECT_EQ(form->GaugeWhite->geometry(), c.expected.gauge);
-    EXPECT_EQ(form->ShapeWhite->geometry(), c.expected.shape);
-    EXPECT_EQ(form->LabelTimeWhite->geometry(), QRect(1, 1, c.expected.white.width() - 2, 111));
-    EXPECT_EQ(form->Labelmoves->geometry(),
+    ASSERT_EQ(Find<BevelPanel>("Panel1")->size(), c.client);
+    EXPECT_EQ(Find<BevelPanel>("PanelBlack")->geometry(), c.expected.black);
+    EXPECT_EQ(Find<BevelPanel>("PanelWhite")->geometry(), c.expected.white);
+    EXPECT_EQ(Find<Gauge>("GaugeBlack")->geometry(), c.expected.gauge);
+    EXPECT_EQ(Find<Shape>("ShapeBlack")->geometry(), c.expected.shape);
+    EXPECT_EQ(Find<Gauge>("GaugeWhite")->geometry(), c.expected.gauge);
+    EXPECT_EQ(Find<Shape>("ShapeWhite")->geometry(), c.expected.shape);
+    EXPECT_EQ(Find<Label>("LabelTimeWhite")->geometry(),
+              QRect(1, 1, c.expected.white.width() - 2, 111));
+    EXPECT_EQ(Find<Label>("Labelmoves")->geometry(),
               QRect(1, c.client.height() - 108, c.client.width() - 2, 107));
 }
 
@@ -68,10 +69,10 @@ TEST_F(FormTest, LayoutComesBackToTheDesignAfterAnySequenceOfSizes) {
     for (QSize size : {QSize(1920, 1080), QSize(700, 120), QSize(2000, 90), QSize(815, 456)}) {
         ResizeTo(size);
     }
-    EXPECT_EQ(form->PanelBlack->geometry(), QRect(8, 96, 395, 249));
-    EXPECT_EQ(form->PanelWhite->geometry(), QRect(412, 96, 395, 249));
-    EXPECT_EQ(form->ShapeWhite->geometry(), QRect(8, 173, 379, 69));
-    EXPECT_EQ(form->SpinEditMoves->geometry(), QRect(616, 24, 49, 26));
+    EXPECT_EQ(Find<BevelPanel>("PanelBlack")->geometry(), QRect(8, 96, 395, 249));
+    EXPECT_EQ(Find<BevelPanel>("PanelWhite")->geometry(), QRect(412, 96, 395, 249));
+    EXPECT_EQ(Find<Shape>("ShapeWhite")->geometry(), QRect(8, 173, 379, 69));
+    EXPECT_EQ(Find<SpinEdit>("SpinEditMoves")->geometry(), QRect(616, 24, 49, 26));
 }
 
 TEST_F(FormTest, ASmallWindowScrollsAndKeepsPanel1AtLeast665By50) {
@@ -83,13 +84,13 @@ TEST_F(FormTest, ASmallWindowScrollsAndKeepsPanel1AtLeast665By50) {
     ResizeTo({300, 200});
     EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
-    EXPECT_EQ(form->Panel1->width(), 665);
-    EXPECT_EQ(form->PanelBlack->width(), (665 - 24) / 2);
+    EXPECT_EQ(Find<BevelPanel>("Panel1")->width(), 665);
+    EXPECT_EQ(Find<BevelPanel>("PanelBlack")->width(), (665 - 24) / 2);
 
     ResizeTo({700, 30});
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
-    EXPECT_EQ(form->Panel1->height(), 50);
+    EXPECT_EQ(Find<BevelPanel>("Panel1")->height(), 50);
 
     ResizeTo({665, 50});
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
@@ -98,7 +99,7 @@ TEST_F(FormTest, ASmallWindowScrollsAndKeepsPanel1AtLeast665By50) {
 
 TEST_F(FormTest, ANarrowPanelCutsTheReadOutOnBothSides) {
     ResizeTo({665, 456});
-    const QImage picture = form->LabelTimeBlack->grab().toImage();
+    const QImage picture = Find<Label>("LabelTimeBlack")->grab().toImage();
     const auto inked = [&](int x) {
         for (int y = 0; y < picture.height(); ++y) {
             if (qGray(picture.pixel(x, y)) < 128) {
@@ -109,7 +110,7 @@ TEST_F(FormTest, ANarrowPanelCutsTheReadOutOnBothSides) {
     };
     EXPECT_TRUE(inked(0)) << "the text runs past the left edge";
     EXPECT_TRUE(inked(picture.width() - 1)) << "and past the right edge";
-    EXPECT_EQ(form->LabelTimeBlack->font().pixelSize(), 96) << "nothing is scaled";
+    EXPECT_EQ(Find<Label>("LabelTimeBlack")->font().pixelSize(), 96) << "nothing is scaled";
 }
 
 } // namespace

@@ -55,12 +55,13 @@ TEST_P(StoredSettings, FillTheFieldsAtStartUp) {
     const StoredCase& c = GetParam();
     WriteFile(c.file);
     Open();
-    EXPECT_EQ(form->SpinEdit1->Editor()->text(), QString::number(c.start));
-    EXPECT_EQ(form->SpinEdit3->Value(), c.increment);
-    EXPECT_EQ(form->SpinEdit40Moves->Value(), c.added);
-    EXPECT_EQ(form->SpinEditMoves->Value(), c.moves);
-    EXPECT_EQ(form->CheckBox40Moves->isChecked(), c.checked);
-    EXPECT_EQ(form->SpinEditMoves->isEnabled(), c.checked) << "the fields follow the box";
+    EXPECT_EQ(Find<SpinEdit>("SpinEdit1")->Editor()->text(), QString::number(c.start));
+    EXPECT_EQ(Find<SpinEdit>("SpinEdit3")->Value(), c.increment);
+    EXPECT_EQ(Find<SpinEdit>("SpinEdit40Moves")->Value(), c.added);
+    EXPECT_EQ(Find<SpinEdit>("SpinEditMoves")->Value(), c.moves);
+    EXPECT_EQ(Find<QCheckBox>("CheckBox40Moves")->isChecked(), c.checked);
+    EXPECT_EQ(Find<SpinEdit>("SpinEditMoves")->isEnabled(), c.checked)
+        << "the fields follow the box";
     EXPECT_EQ(TimeLeft(White), c.start * 600) << "the clocks are reset from the stored time";
 }
 
@@ -76,9 +77,9 @@ TEST_F(Settings, TheFirstCloseWritesTheSixLines) {
 
 TEST_F(Settings, ANumberStillBeingTypedIsSavedAsTyped) {
     Open();
-    form->SpinEdit1->setFocus();
-    form->SpinEdit1->Editor()->selectAll();
-    QTest::keyClicks(form->SpinEdit1->Editor(), QStringLiteral("999"));
+    Find<SpinEdit>("SpinEdit1")->setFocus();
+    Find<SpinEdit>("SpinEdit1")->Editor()->selectAll();
+    QTest::keyClicks(Find<SpinEdit>("SpinEdit1")->Editor(), QStringLiteral("999"));
     form->close();
     EXPECT_TRUE(ReadFile().contains("Basetime=999\n"));
 }
@@ -103,9 +104,11 @@ protected:
     }
     static void CheckCreationIsComplete(const TForm1& window) {
         EXPECT_TRUE(window.Engine().Flags().Stopped);
-        EXPECT_FALSE(window.Timer1->IsEnabled());
-        EXPECT_FALSE(window.SpinEdit40Moves->isEnabled()) << "the fields follow the box";
-        EXPECT_EQ(window.Engine().State().TimeLeft[White], window.SpinEdit1->Value() * 600)
+        EXPECT_FALSE(FindIn<TickTimer>(window, "Timer1")->IsEnabled());
+        EXPECT_FALSE(FindIn<SpinEdit>(window, "SpinEdit40Moves")->isEnabled())
+            << "the fields follow the box";
+        EXPECT_EQ(window.Engine().State().TimeLeft[White],
+                  FindIn<SpinEdit>(window, "SpinEdit1")->Value() * 600)
             << "the clocks are reset";
     }
 };
@@ -123,11 +126,11 @@ TEST_F(BadValues, AreReportedOnceTheWindowStandsSoundly) {
     EXPECT_TRUE(box.text.contains("abc")) << box.text.toStdString();
     EXPECT_TRUE(box.text.endsWith('.'));
     EXPECT_TRUE(boxes.Seen().back().text.contains("Addtime"));
-    EXPECT_EQ(form->SpinEdit1->Value(), 20) << "the field keeps its design value";
-    EXPECT_EQ(form->SpinEdit40Moves->Value(), 10);
-    EXPECT_EQ(form->SpinEdit3->Value(), 7) << "the keys after it are still read";
+    EXPECT_EQ(Find<SpinEdit>("SpinEdit1")->Value(), 20) << "the field keeps its design value";
+    EXPECT_EQ(Find<SpinEdit>("SpinEdit40Moves")->Value(), 10);
+    EXPECT_EQ(Find<SpinEdit>("SpinEdit3")->Value(), 7) << "the keys after it are still read";
     CheckCreationIsComplete(*form);
-    EXPECT_EQ(form->LabelTimeWhite->text(), "00:20:00");
+    EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:20:00");
 }
 
 // Each alone, read for as long as a person takes: no other box may follow,

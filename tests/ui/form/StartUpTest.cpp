@@ -15,30 +15,30 @@ using StartUp = FormTest;
 TEST_F(StartUp, ShowsTheDesignStateWithOnlyStartEnabled) {
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Tikora")));
     EXPECT_EQ(form->size(), QSize(815, 456));
-    EXPECT_EQ(form->LabelTimeWhite->text(), "00:20:00");
-    EXPECT_EQ(form->LabelTimeBlack->text(), "00:20:00");
-    EXPECT_EQ(form->Labelmoves->text(), "0 move");
-    EXPECT_EQ(form->ButtonPlay->text(), "Black To Play");
-    EXPECT_EQ(form->GaugeWhite->Value(), 0);
-    EXPECT_EQ(form->GaugeBlack->Value(), 0);
-    EXPECT_TRUE(form->ShapeWhite->isVisible());
-    EXPECT_FALSE(form->ShapeBlack->isVisible());
+    EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:20:00");
+    EXPECT_EQ(Find<Label>("LabelTimeBlack")->text(), "00:20:00");
+    EXPECT_EQ(Find<Label>("Labelmoves")->text(), "0 move");
+    EXPECT_EQ(Find<Button>("ButtonPlay")->text(), "Black To Play");
+    EXPECT_EQ(Find<Gauge>("GaugeWhite")->Value(), 0);
+    EXPECT_EQ(Find<Gauge>("GaugeBlack")->Value(), 0);
+    EXPECT_TRUE(Find<Shape>("ShapeWhite")->isVisible());
+    EXPECT_FALSE(Find<Shape>("ShapeBlack")->isVisible());
 
-    EXPECT_TRUE(form->ButtonStart->isEnabled());
-    EXPECT_TRUE(form->ButtonStart->hasFocus());
-    EXPECT_FALSE(form->ButtonStop->isEnabled());
-    EXPECT_FALSE(form->Button4->isEnabled());
-    EXPECT_FALSE(form->Button5->isEnabled());
-    EXPECT_FALSE(form->ButtonPlay->isEnabled());
-    EXPECT_FALSE(form->Timer1->IsEnabled());
+    EXPECT_TRUE(Find<Button>("ButtonStart")->isEnabled());
+    EXPECT_TRUE(Find<Button>("ButtonStart")->hasFocus());
+    EXPECT_FALSE(Find<Button>("ButtonStop")->isEnabled());
+    EXPECT_FALSE(Find<Button>("Button4")->isEnabled());
+    EXPECT_FALSE(Find<Button>("Button5")->isEnabled());
+    EXPECT_FALSE(Find<Button>("ButtonPlay")->isEnabled());
+    EXPECT_FALSE(Find<TickTimer>("Timer1")->IsEnabled());
 
-    EXPECT_EQ(form->SpinEdit1->Value(), 20);
-    EXPECT_EQ(form->SpinEdit3->Value(), 0);
-    EXPECT_EQ(form->SpinEdit40Moves->Value(), 10);
-    EXPECT_EQ(form->SpinEditMoves->Value(), 40);
-    EXPECT_FALSE(form->CheckBox40Moves->isChecked());
-    EXPECT_FALSE(form->SpinEdit40Moves->isEnabled());
-    EXPECT_FALSE(form->SpinEditMoves->isEnabled());
+    EXPECT_EQ(Find<SpinEdit>("SpinEdit1")->Value(), 20);
+    EXPECT_EQ(Find<SpinEdit>("SpinEdit3")->Value(), 0);
+    EXPECT_EQ(Find<SpinEdit>("SpinEdit40Moves")->Value(), 10);
+    EXPECT_EQ(Find<SpinEdit>("SpinEditMoves")->Value(), 40);
+    EXPECT_FALSE(Find<QCheckBox>("CheckBox40Moves")->isChecked());
+    EXPECT_FALSE(Find<SpinEdit>("SpinEdit40Moves")->isEnabled());
+    EXPECT_FALSE(Find<SpinEdit>("SpinEditMoves")->isEnabled());
 }
 
 TEST_F(StartUp, EnterPressesStart) {
@@ -88,45 +88,46 @@ TEST_F(StartUp, EveryControlIsNamedAndPlacedAsDesigned) {
 }
 
 TEST_F(StartUp, CaptionsAndRangesAreTheDesignOnes) {
-    EXPECT_EQ(form->GroupBox1->title(), "First X moves");
-    EXPECT_EQ(form->GroupBox2->title(), "After X moves");
-    EXPECT_EQ(form->Label6->text(), "Start Time (mn) :");
-    EXPECT_EQ(form->Label7->text(), "Per move (s) :");
-    EXPECT_EQ(form->Label1->text(), "Added time (mn) : ");
-    EXPECT_EQ(form->Label4->text(), "After (moves) :");
-    EXPECT_EQ(form->CheckBox40Moves->text(), "Use this option");
-    EXPECT_EQ(form->ButtonStart->text(), "Start");
-    EXPECT_EQ(form->ButtonStop->text(), "Stop");
-    EXPECT_EQ(form->Button4->text(), "Pause");
-    EXPECT_EQ(form->Button5->text(), "Continue");
+    EXPECT_EQ(Find<QGroupBox>("GroupBox1")->title(), "First X moves");
+    EXPECT_EQ(Find<QGroupBox>("GroupBox2")->title(), "After X moves");
+    EXPECT_EQ(Find<Label>("Label6")->text(), "Start Time (mn) :");
+    EXPECT_EQ(Find<Label>("Label7")->text(), "Per move (s) :");
+    EXPECT_EQ(Find<Label>("Label1")->text(), "Added time (mn) : ");
+    EXPECT_EQ(Find<Label>("Label4")->text(), "After (moves) :");
+    EXPECT_EQ(Find<QCheckBox>("CheckBox40Moves")->text(), "Use this option");
+    EXPECT_EQ(Find<Button>("ButtonStart")->text(), "Start");
+    EXPECT_EQ(Find<Button>("ButtonStop")->text(), "Stop");
+    EXPECT_EQ(Find<Button>("Button4")->text(), "Pause");
+    EXPECT_EQ(Find<Button>("Button5")->text(), "Continue");
 
     struct Range {
         SpinEdit* field;
         std::int32_t minimum, maximum, step;
     };
-    for (const Range& r :
-         {Range{form->SpinEdit1, 1, 600, 1}, Range{form->SpinEdit3, 0, 300, 1},
-          Range{form->SpinEdit40Moves, 0, 300, 1}, Range{form->SpinEditMoves, 10, 100, 10}}) {
+    for (const Range& r : {Range{Find<SpinEdit>("SpinEdit1"), 1, 600, 1},
+                           Range{Find<SpinEdit>("SpinEdit3"), 0, 300, 1},
+                           Range{Find<SpinEdit>("SpinEdit40Moves"), 0, 300, 1},
+                           Range{Find<SpinEdit>("SpinEditMoves"), 10, 100, 10}}) {
         SCOPED_TRACE(r.field->objectName().toStdString());
         EXPECT_EQ(r.field->Minimum(), r.minimum);
         EXPECT_EQ(r.field->Maximum(), r.maximum);
         EXPECT_EQ(r.field->Step(), r.step);
     }
-    EXPECT_EQ(form->Timer1->Interval(), std::chrono::milliseconds(100));
-    EXPECT_EQ(form->LabelTimeWhite->font().pixelSize(), 96);
-    EXPECT_TRUE(form->LabelTimeWhite->font().bold());
-    EXPECT_FALSE(form->Labelmoves->font().bold());
-    EXPECT_EQ(form->GaugeBlack->font().pixelSize(), 32);
+    EXPECT_EQ(Find<TickTimer>("Timer1")->Interval(), std::chrono::milliseconds(100));
+    EXPECT_EQ(Find<Label>("LabelTimeWhite")->font().pixelSize(), 96);
+    EXPECT_TRUE(Find<Label>("LabelTimeWhite")->font().bold());
+    EXPECT_FALSE(Find<Label>("Labelmoves")->font().bold());
+    EXPECT_EQ(Find<Gauge>("GaugeBlack")->font().pixelSize(), 32);
     EXPECT_EQ(form->font().pixelSize(), 13);
 }
 
 TEST_F(StartUp, CheckBoxEnablesTheAddedTimeFields) {
-    form->CheckBox40Moves->click();
-    EXPECT_TRUE(form->SpinEdit40Moves->isEnabled());
-    EXPECT_TRUE(form->SpinEditMoves->isEnabled());
-    form->CheckBox40Moves->click();
-    EXPECT_FALSE(form->SpinEdit40Moves->isEnabled());
-    EXPECT_FALSE(form->SpinEditMoves->isEnabled());
+    Find<QCheckBox>("CheckBox40Moves")->click();
+    EXPECT_TRUE(Find<SpinEdit>("SpinEdit40Moves")->isEnabled());
+    EXPECT_TRUE(Find<SpinEdit>("SpinEditMoves")->isEnabled());
+    Find<QCheckBox>("CheckBox40Moves")->click();
+    EXPECT_FALSE(Find<SpinEdit>("SpinEdit40Moves")->isEnabled());
+    EXPECT_FALSE(Find<SpinEdit>("SpinEditMoves")->isEnabled());
 }
 
 } // namespace
