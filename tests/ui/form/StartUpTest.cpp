@@ -1,6 +1,7 @@
 // The window as it opens with no settings file: every control at its design
 // value, and the state the creation sequence leaves.
 #include "FormFixture.h"
+#include "core/TimeControl.h"
 #include "ui/controls/Gauge.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Shape.h"
@@ -32,11 +33,6 @@ TEST_F(StartUp, ShowsTheDesignStateWithOnlyStartEnabled) {
     EXPECT_FALSE(Find<Button>("ButtonPlay")->isEnabled());
     EXPECT_FALSE(Find<TickTimer>("Timer1")->IsEnabled());
 
-    EXPECT_EQ(Find<SpinEdit>("SpinEdit1")->Value(), 20);
-    EXPECT_EQ(Find<SpinEdit>("SpinEdit3")->Value(), 0);
-    EXPECT_EQ(Find<SpinEdit>("SpinEdit40Moves")->Value(), 10);
-    EXPECT_EQ(Find<SpinEdit>("SpinEditMoves")->Value(), 40);
-    EXPECT_FALSE(Find<QCheckBox>("CheckBox40Moves")->isChecked());
     EXPECT_FALSE(Find<SpinEdit>("SpinEdit40Moves")->isEnabled());
     EXPECT_FALSE(Find<SpinEdit>("SpinEditMoves")->isEnabled());
 }
@@ -87,7 +83,7 @@ TEST_F(StartUp, EveryControlIsNamedAndPlacedAsDesigned) {
     EXPECT_NE(form->findChild<TickTimer*>(QStringLiteral("Timer1")), nullptr);
 }
 
-TEST_F(StartUp, CaptionsAndRangesAreTheDesignOnes) {
+TEST_F(StartUp, CaptionsRangesAndValuesAreTheDesignOnes) {
     EXPECT_EQ(Find<QGroupBox>("GroupBox1")->title(), "First X moves");
     EXPECT_EQ(Find<QGroupBox>("GroupBox2")->title(), "After X moves");
     EXPECT_EQ(Find<Label>("Label6")->text(), "Start Time (mn) :");
@@ -100,18 +96,18 @@ TEST_F(StartUp, CaptionsAndRangesAreTheDesignOnes) {
     EXPECT_EQ(Find<Button>("Button4")->text(), "Pause");
     EXPECT_EQ(Find<Button>("Button5")->text(), "Continue");
 
-    struct Range {
-        SpinEdit* field;
-        std::int32_t minimum, maximum, step;
-    };
-    for (const Range& r : {Range{Find<SpinEdit>("SpinEdit1"), 1, 600, 1},
-                           Range{Find<SpinEdit>("SpinEdit3"), 0, 300, 1},
-                           Range{Find<SpinEdit>("SpinEdit40Moves"), 0, 300, 1},
-                           Range{Find<SpinEdit>("SpinEditMoves"), 10, 100, 10}}) {
-        SCOPED_TRACE(r.field->objectName().toStdString());
-        EXPECT_EQ(r.field->Minimum(), r.minimum);
-        EXPECT_EQ(r.field->Maximum(), r.maximum);
-        EXPECT_EQ(r.field->Step(), r.step);
+    for (const TimeControlField& row : TimeControlFields) {
+        const std::string name(row.controlName);
+        SCOPED_TRACE(name);
+        if (row.IsCheckBox()) {
+            EXPECT_EQ(Find<QCheckBox>(name.c_str())->isChecked(), row.designValue != 0);
+            continue;
+        }
+        const SpinEdit* field = Find<SpinEdit>(name.c_str());
+        EXPECT_EQ(field->Value(), row.designValue);
+        EXPECT_EQ(field->Minimum(), row.minimum);
+        EXPECT_EQ(field->Maximum(), row.maximum);
+        EXPECT_EQ(field->Step(), row.step);
     }
     EXPECT_EQ(Find<TickTimer>("Timer1")->Interval(), std::chrono::milliseconds(100));
     EXPECT_EQ(Find<Label>("LabelTimeWhite")->font().pixelSize(), 96);
