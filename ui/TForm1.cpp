@@ -5,13 +5,13 @@
 #include "MessageBoxes.h"
 #include "display/ClockDisplay.h"
 #include "settings/ClockSettings.h"
+#include "timer/TickTimer.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/Gauge.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Shape.h"
 #include "ui/controls/SpinEdit.h"
-#include "timer/TickTimer.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,6 +2,7 @@
 // ranges, fonts and enabled states.
 #include "AnchorLayout.h"
 #include "TForm1.h"
+#include "timer/TickTimer.h"
 #include "ui/controls/BevelPanel.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
@@ -10,7 +11,6 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/Shape.h"
 #include "ui/controls/SpinEdit.h"
-#include "timer/TickTimer.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
