@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The cross build's emulator: runs a Windows test program under Wine, with
+# the Qt and MinGW run-time DLLs on its search path.
+# Usage: run-under-wine.sh QT_PREFIX PROGRAM.exe [ARGUMENT...]
+source "$(dirname "$0")/wine.sh"
+
+[ -n "${WINEPREFIX:-}" ] || {
+    echo "run-under-wine.sh: set WINEPREFIX to a prefix made for the tests" >&2
+    exit 2
+}
+qt=$1
+shift
+mingw_dirs=(/usr/lib/gcc/x86_64-w64-mingw32/*-posix /usr/x86_64-w64-mingw32/lib)
+search=$(windows_path "$qt/bin")
+for dir in "${mingw_dirs[@]}"; do
+    search+=";$(windows_path "$dir")"
+done
+export WINEPATH=$search QT_PLUGIN_PATH
+QT_PLUGIN_PATH=$(windows_path "$qt/plugins")
+export WINEDEBUG=${WINEDEBUG:--all}
+exec "$(wine_loader)" "$@"
