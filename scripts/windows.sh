@@ -140,7 +140,8 @@ pack() {
     local stage=$build/package/tikora
     rm -rf "$build/package" "$zip"
     mkdir -p "$stage/platforms"
-    cp "$build/cross/app/tikora.exe" "$stage/"
+    # Qt puts a Windows build's programs at the top of the build folder, beside its DLLs.
+    cp "$build/cross/tikora.exe" "$stage/"
     cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
     local queue=("$stage/tikora.exe" "$stage/platforms/qwindows.dll") file name found
     while [ ${#queue[@]} -gt 0 ]; do
@@ -160,20 +161,27 @@ pack() {
     (cd "$stage" && find . -type f | sort | sed 's|^\./|  |')
 }
 
+# Every group runs even when an earlier one fails; the run fails if any did.
 run_tests() {
     build_tikora all
-    local prefix
+    local prefix failed=()
     prefix=$(mktemp -d)
     # shellcheck source=../tests/windows/wine.sh
     source tests/windows/wine.sh
     trap 'end_prefix; rm -rf "$prefix"' EXIT
     make_prefix "$prefix"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build/cross" --output-on-failure \
-        --timeout 300 -j "$jobs"
+        --timeout 300 -j "$jobs" || failed+=("unit and widget tests")
+    end_prefix
     local script
     for script in tests/windows/e2e-*.sh; do
-        bash "$script" "$zip"
+        bash "$script" "$zip" || failed+=("$(basename "$script")")
     done
+    if [ ${#failed[@]} -gt 0 ]; then
+        printf 'FAILED under Wine: %s\n' "${failed[@]}" >&2
+        return 1
+    fi
+    echo "All Windows tests passed under Wine"
 }
 
 install_packages

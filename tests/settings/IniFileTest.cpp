@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <random>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace tikora {
 namespace {
@@ -115,9 +117,13 @@ TEST_F(IniFileTest, WriteFailsWhereNoFileCanBe) {
 }
 
 TEST_F(IniFileTest, WriteFailsOnReadOnlyFileAndFolder) {
+#ifdef Q_OS_UNIX
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root writes read-only files and folders anyway";
     }
+#else
+    GTEST_SKIP() << "a folder's read-only attribute does not stop writes on Windows";
+#endif
     const QByteArray bytes = "[Default]\nBasetime=5\n";
     WriteAll(Path(), bytes);
     QFile::setPermissions(Path(), QFileDevice::ReadOwner);

@@ -1,7 +1,8 @@
 # Shared by the Wine end-to-end tests: the X server and the ways a person
 # drives the window come from the Linux end-to-end helpers; here the clock is
 # the Windows program from the zip, unpacked into a temporary folder and run
-# by Wine in a prefix of its own. Source it; the zip is the first argument.
+# by Wine in a prefix of its own, on a private X server. Source it; the zip
+# is the first argument.
 windows_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$windows_tests/../e2e/x11.sh"
 source "$windows_tests/wine.sh"
@@ -20,6 +21,8 @@ wine_cleanup() {
 }
 trap wine_cleanup EXIT
 
+# Wine's desktop process, started with the prefix, keeps the display it found.
+start_x
 make_prefix "$work/prefix"
 
 # unpack_clock FOLDER: the zip's contents as a player unzips them, in FOLDER.

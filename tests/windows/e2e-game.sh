@@ -4,7 +4,6 @@
 # settings file beside the executable.
 source "$(dirname "$0")/clock.sh"
 
-start_x
 unpack_clock "$work/clock"
 start_clock "$work/clock"
 

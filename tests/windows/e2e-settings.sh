@@ -4,7 +4,6 @@
 # written beside the executable at close and shown by the next start.
 source "$(dirname "$0")/clock.sh"
 
-start_x
 folder="$work/Partie à deux"
 unpack_clock "$folder"
 
