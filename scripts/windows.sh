@@ -164,12 +164,12 @@ pack() {
 # Every group runs even when an earlier one fails; the run fails if any did.
 run_tests() {
     build_tikora all
-    local prefix failed=()
-    prefix=$(mktemp -d)
+    local failed=()
+    test_prefix=$(mktemp -d)
     # shellcheck source=../tests/windows/wine.sh
     source tests/windows/wine.sh
-    trap 'end_prefix; rm -rf "$prefix"' EXIT
-    make_prefix "$prefix"
+    trap 'end_prefix; rm -rf "$test_prefix"' EXIT
+    make_prefix "$test_prefix"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build/cross" --output-on-failure \
         --timeout 300 -j "$jobs" || failed+=("unit and widget tests")
     end_prefix

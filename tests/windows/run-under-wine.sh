@@ -15,7 +15,13 @@ search=$(windows_path "$qt/bin")
 for dir in "${mingw_dirs[@]}"; do
     search+=";$(windows_path "$dir")"
 done
-export WINEPATH=$search QT_PLUGIN_PATH
+export WINEPATH=$search
 QT_PLUGIN_PATH=$(windows_path "$qt/plugins")
+export QT_PLUGIN_PATH
 export WINEDEBUG=${WINEDEBUG:--all}
+# Wine keeps QT_ variables from Windows programs, as meant for the host's Qt,
+# and passes WINEQT_ ones on without the prefix.
+while IFS= read -r name; do
+    export "WINE$name=${!name}"
+done < <(compgen -e | grep '^QT_')
 exec "$(wine_loader)" "$@"

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <vector>
@@ -33,9 +34,11 @@ public:
 private:
     void AnswerOpenBox() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
+        // A box answered may still show for a moment where closing is slow (Wine).
+        if (box == nullptr || !box->isVisible() || box == answered_) {
             return;
         }
+        answered_ = box;
         QAbstractButton* fallback = box->defaultButton();
         seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                          box->standardButton(fallback)});
@@ -52,6 +55,7 @@ private:
 
     QMessageBox::StandardButton answer_;
     QTimer timer_;
+    QPointer<QMessageBox> answered_;
     std::vector<SeenBox> seen_;
 };
 
