@@ -34,7 +34,7 @@ install_packages() {
         cmake ninja-build zip unzip dpkg-dev
         qt6-base-dev qt6-base-dev-tools googletest
         g++-mingw-w64-x86-64-posix wine64
-        xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation
+        xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick fonts-liberation
     )
     local missing=() package
     for package in "${packages[@]}"; do
@@ -76,7 +76,28 @@ host_cmake_dir() {
 # Core, Gui, Widgets, the Windows platform plugin, and for the tests Qt Test
 # and the offscreen plugin. Tablet events are off because Debian's source
 # leaves out the third-party wintab.h; the Windows plugin of this Qt does not
-# compile without OpenGL, so OpenGL stays on (loaded dynamically).
+# compile without OpenGL, so OpenGL stays on (loaded dynamically). The image
+# format plugins are not needed: the icon is a PNG, which Qt Gui reads itself.
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
+    -DFEATURE_tabletevent=OFF -DINPUT_opengl=desktop
+)
+
+# The cached Qt is kept per version and per set of options and toolchain, so
+# a change to either builds a fresh one.
+qt_cache_name() {
+    local digest
+    digest=$({
+        printf '%s\n' "${qt_options[@]}"
+        cat "$toolchain"
+    } | sha256sum | cut -c1-12)
+    echo "qt-${qt_version%%+*}-$triplet-$digest"
+}
+
 build_qt() {
     local prefix=$1 work=$cache/qt-work
     [ -f "$prefix/.complete" ] && return
@@ -86,13 +107,9 @@ build_qt() {
     local started=$SECONDS
     cmake -S "$work/qtbase" -B "$work/build" -G Ninja -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(host_cmake_dir)" \
-        -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
-        -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-        -DFEATURE_tabletevent=OFF -DINPUT_opengl=desktop
+        "${qt_options[@]}"
     cmake --build "$work/build" --parallel "$qt_jobs"
     cmake --install "$work/build"
     echo "Qt Base built in $((SECONDS - started)) s" | tee "$prefix/.complete"
@@ -186,7 +203,7 @@ run_tests() {
 
 install_packages
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-qt=$cache/qt-${qt_version%%+*}-$triplet
+qt=$cache/$(qt_cache_name)
 zip=$build/tikora-windows-x86_64.zip
 build_qt "$qt"
 cat "$qt/.complete"
