@@ -18,7 +18,6 @@ esac
 triplet=x86_64-w64-mingw32
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 cache=${TIKORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tikora}
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 build=build/windows
 jobs=${JOBS:-6}
 qt_jobs=${QT_JOBS:-10}
@@ -65,6 +64,8 @@ fetch_qt_source() {
         -o Dir::State::Lists="$apt_dir/lists")
     apt_get "${options[@]}" update -qq
     (cd "$into" && apt-get "${options[@]}" source --download-only "qt6-base=$qt_version")
+    # apt checked the files against the signed archive index; the uploader's
+    # key is not on the machine, so dpkg-source does not check it again.
     (cd "$into" && dpkg-source --no-check -x ./qt6-base_*.dsc qtbase)
 }
 
