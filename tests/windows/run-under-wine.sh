@@ -18,6 +18,10 @@ done
 export WINEPATH=$search
 QT_PLUGIN_PATH=$(windows_path "$qt/plugins")
 export QT_PLUGIN_PATH
+# Qt's offscreen platform on Windows reads fonts only from one folder and
+# otherwise draws boxes; give it the Liberation fonts the window is judged with.
+QT_QPA_FONTDIR=$(windows_path /usr/share/fonts/truetype/liberation)
+export QT_QPA_FONTDIR
 export WINEDEBUG=${WINEDEBUG:--all}
 # Wine keeps QT_ variables from Windows programs, as meant for the host's Qt,
 # and passes WINEQT_ ones on without the prefix.
