@@ -184,7 +184,6 @@ run_tests() {
     build_tikora all
     local failed=()
     test_prefix=$(mktemp -d)
-    # shellcheck source=../tests/windows/wine.sh
     source tests/windows/wine.sh
     trap 'end_prefix; rm -rf "$test_prefix"' EXIT
     make_prefix "$test_prefix"

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <vector>
@@ -34,11 +33,9 @@ public:
 private:
     void AnswerOpenBox() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        // A box answered may still show for a moment where closing is slow (Wine).
-        if (box == nullptr || !box->isVisible() || box == answered_) {
+        if (box == nullptr || !box->isVisible()) {
             return;
         }
-        answered_ = box;
         QAbstractButton* fallback = box->defaultButton();
         seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                          box->standardButton(fallback)});
@@ -55,7 +52,6 @@ private:
 
     QMessageBox::StandardButton answer_;
     QTimer timer_;
-    QPointer<QMessageBox> answered_;
     std::vector<SeenBox> seen_;
 };
 
