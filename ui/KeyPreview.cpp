@@ -27,6 +27,15 @@ bool ProducesCharacter(const QKeyEvent& event) {
     return !text.isEmpty() && text.front().isPrint();
 }
 
+// X11 reports AltGr without the Alt modifier; Windows reports it as Ctrl+Alt,
+// which also types the AltGr character there, so Ctrl+Alt with printable text
+// is typing, and any other Alt combination a command.
+bool IsAltGrCharacter(const QKeyEvent& event) {
+    const QString text = event.text();
+    return event.modifiers().testFlag(Qt::ControlModifier) && !text.isEmpty() &&
+           text.front().isPrint();
+}
+
 } // namespace
 
 bool KeySwitches(const QKeyEvent& event, bool pushButtonHasFocus) {
@@ -36,9 +45,8 @@ bool KeySwitches(const QKeyEvent& event, bool pushButtonHasFocus) {
     if (event.isAutoRepeat()) {
         return false;
     }
-    // AltGr does not set the Alt modifier, so characters typed with it still switch.
     if (event.modifiers().testFlag(Qt::AltModifier)) {
-        return false;
+        return IsAltGrCharacter(event);
     }
     switch (event.key()) {
     case Qt::Key_Tab:

@@ -6,12 +6,15 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <random>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace tikora {
 namespace {
 
+#ifdef Q_OS_UNIX
 // A group the test's user is not in, for a file the save must not take over.
 constexpr gid_t OtherGroup = 65534;
 
@@ -19,6 +22,7 @@ unsigned ModeOf(const QString& path) {
     struct stat status {};
     return ::stat(QFile::encodeName(path), &status) == 0 ? status.st_mode & 07777 : 0;
 }
+#endif
 
 class IniFileTest : public InTemporaryFolder {
 protected:
@@ -157,6 +161,7 @@ TEST_F(IniFileTest, BrokenUtf16IsReadAsFarAsItGoesAndNeverRewritten) {
     }
 }
 
+#ifdef Q_OS_UNIX
 // No write permission bit means read-only for the save, even as root, and the
 // save then stops; permissions, owner and group of a replaced file are kept.
 TEST_F(IniFileTest, AFileWithoutWritePermissionIsNeverReplaced) {
@@ -208,6 +213,8 @@ TEST_F(IniFileTest, ALinkAtThePathReadsAsMissing) {
     ASSERT_TRUE(QFile::link(PathOf("target.ini"), Path()));
     EXPECT_EQ(Read("Basetime"), "default");
 }
+
+#endif
 
 TEST_F(IniFileTest, AKilledSavesLeftoverIsRemovedByTheNextSave) {
     WriteAll(PathOf("Varnel.ini.saving"), "[Default]\nBasetime=");

@@ -42,6 +42,11 @@ const KeyCase keyCases[] = {
     {"Tab", Run::Running, Focus::Play, Qt::Key_Tab, Qt::NoModifier, false},
     {"ShiftTab", Run::Running, Focus::SpinEdit1, Qt::Key_Backtab, Qt::ShiftModifier, false},
     {"AltLetter", Run::Running, Focus::Play, Qt::Key_A, Qt::AltModifier, false},
+    // AltGr+Q on a German keyboard, as Windows reports it.
+    {"AltGrCharacterAsCtrlAlt", Run::Running, Focus::Play, Qt::Key_At,
+     Qt::ControlModifier | Qt::AltModifier, true},
+    {"CtrlAltArrow", Run::Running, Focus::Play, Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier,
+     false},
     {"ArrowInField", Run::Running, Focus::SpinEdit1, Qt::Key_Left, Qt::NoModifier, false},
     {"UpInField", Run::Running, Focus::SpinEdit3, Qt::Key_Up, Qt::NoModifier, false},
     {"FunctionKey", Run::Running, Focus::Play, Qt::Key_F2, Qt::NoModifier, false},

@@ -1,0 +1,61 @@
+# Shared by the Wine end-to-end tests: the X server and the ways a person
+# drives the window come from the Linux end-to-end helpers; here the clock is
+# the Windows program from the zip, unpacked into a temporary folder and run
+# by Wine in a prefix of its own, on a private X server. Source it; the zip
+# is the first argument.
+windows_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$windows_tests/../e2e/x11.sh"
+source "$windows_tests/wine.sh"
+
+zip=$(realpath "$1")
+# Wine turns Unix file names into Windows ones through the locale.
+export LC_ALL=C.UTF-8
+
+# The prefix's server goes before the folders it lives in.
+wine_cleanup() {
+    local status=$?
+    end_prefix
+    set +e
+    (exit "$status")
+    cleanup
+}
+trap wine_cleanup EXIT
+
+# Wine's desktop process, started with the prefix, keeps the display it found.
+start_x
+make_prefix "$work/prefix"
+
+# unpack_clock FOLDER: the zip's contents as a player unzips them, in FOLDER.
+unpack_clock() {
+    rm -rf "$work/unpacked"
+    unzip -q "$zip" -d "$work/unpacked"
+    mkdir -p "$(dirname "$1")"
+    mv "$work/unpacked/tikora" "$1"
+}
+
+# start_clock FOLDER: runs FOLDER/tikora.exe and waits for its window to take the focus.
+start_clock() {
+    "$(wine_loader)" "$(windows_path "$1/tikora.exe")" >"$work/clock.log" 2>&1 &
+    clock_pid=$!
+    pids+=("$clock_pid")
+    wait_for "the clock's window" "xdotool search --all --onlyvisible --pid $clock_pid --name '^Tikora'"
+    window=$(xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Tikora' | head -n 1)
+    xdotool windowactivate --sync "$window"
+    wait_for "the window's focus" "[ \"\$(xdotool getactivewindow)\" = $window ]"
+    sleep 0.5 # the first paint
+}
+
+# crop GEOMETRY NAME: the window's picture inside GEOMETRY (WxH+X+Y), kept as NAME.
+crop() {
+    import -window "$window" -crop "$1" +repage "$work/$2.png"
+}
+
+# same_picture A B: whether two crops are the same, pixel for pixel.
+same_picture() {
+    [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = 0 ]
+}
+
+# The settings file with its line ends made Unix ones.
+settings_text() {
+    tr -d '\r' <"$1/Varnel.ini"
+}
