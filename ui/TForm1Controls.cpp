@@ -117,7 +117,7 @@ void TForm1::CreateControls() {
     clientLayout->Fill(Panel1);
     SpinEditMoves->raise();
 
-    Timer1 = Named(new TickTimer(this), "Timer1");
+    Timer1 = Named(new TickTimer(tickClock_, this), "Timer1");
     Timer1->SetInterval(TickTimer::DefaultInterval);
     Timer1->SetEnabled(true);
 
