@@ -12,6 +12,7 @@
 #include "ui/controls/SpinEdit.h"
 #include "ui/timer/TickTimer.h"
 
+#include <QFontDatabase>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -26,9 +27,22 @@ constexpr int ReadOutHeight = 111;
 constexpr int MoveCounterHeight = 107;
 constexpr int Bevel = 1;
 
+// The designed family, then its metric twin. Families installed here come
+// first, keeping their order, so Qt matches at once instead of looking up a
+// missing family before each fallback; where the designed family is
+// installed it still comes first and is the one used.
+QStringList InstalledFirst(const QString& designed, const QString& fallback) {
+    if (QFontDatabase::hasFamily(designed) || !QFontDatabase::hasFamily(fallback)) {
+        return {designed, fallback};
+    }
+    return {fallback, designed};
+}
+
 QFont ArialFont(int pixelSize, bool bold) {
+    static const QStringList families =
+        InstalledFirst(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -36,7 +50,8 @@ QFont ArialFont(int pixelSize, bool bold) {
 
 QFont WindowFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setFamilies(
+        InstalledFirst(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")));
     font.setPixelSize(13);
     return font;
 }
