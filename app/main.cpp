@@ -4,7 +4,6 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    tikora::KeepLargeGlyphs();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tikora"));
     // Ties the window to its desktop entry, so Wayland docks show the entry's icon.

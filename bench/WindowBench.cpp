@@ -134,9 +134,6 @@ Window MakeWindow(const QString& kind, const QTemporaryDir& settingsDir) {
     if (IsFloor(kind)) {
         return MakeFloor(kind);
     }
-    if (kind != QLatin1String("window-uncached")) {
-        KeepLargeGlyphs();
-    }
     if (kind == QLatin1String("window-icon-first")) {
         QApplication::setWindowIcon(QIcon(LargeIconPath));
     }

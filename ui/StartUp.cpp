@@ -10,10 +10,6 @@
 namespace tikora {
 namespace {
 
-// Qt reads the limit once, when it first draws text; its own is 64 pixels.
-constexpr char GlyphCacheLimitName[] = "QT_MAX_CACHED_GLYPH_SIZE";
-constexpr char GlyphCacheLimit[] = "256";
-
 // Waits for the first paint of any widget of the window (the window itself
 // is not painted where its children cover it), then sets the icon on the
 // event loop's next turn, when the whole frame is painted and flushed.
@@ -45,12 +41,6 @@ private:
 };
 
 } // namespace
-
-void KeepLargeGlyphs() {
-    if (!qEnvironmentVariableIsSet(GlyphCacheLimitName)) {
-        qputenv(GlyphCacheLimitName, GlyphCacheLimit);
-    }
-}
 
 void ShowWithIconAfterFirstFrame(QWidget& window, const QString& iconPath) {
     new AfterFirstPaint(window, iconPath);

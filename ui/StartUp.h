@@ -9,11 +9,6 @@ class QWidget;
 
 namespace tikora {
 
-// Lets Qt's raster engine keep the glyphs of the 96-pixel read-outs, at up to
-// twice the pixels, instead of filling each from its outline at every paint.
-// Call before anything is painted; a value set in the environment is kept.
-void KeepLargeGlyphs();
-
 // Shows the window; the application's icon, which the first frame does not
 // need, is read and set once that frame is painted.
 void ShowWithIconAfterFirstFrame(QWidget& window, const QString& iconPath);

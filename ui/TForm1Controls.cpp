@@ -187,6 +187,7 @@ void TForm1::CreateClockPanel(BevelPanel*& panel, Label*& time, Gauge*& gauge, S
     time = Named(new Label(panel), "LabelTime" + name);
     time->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     time->setFont(ArialFont(96, true));
+    time->SetKeepGlyphs(true);
     time->setText(QStringLiteral("99:99:99"));
     layout->AlignTop(time, ReadOutHeight, Bevel);
 
