@@ -9,6 +9,7 @@
 #include "ProcessStats.h"
 #include "ui/StartUp.h"
 #include "ui/TForm1.h"
+#include "ui/controls/Label.h"
 #include "ui/timer/TickTimer.h"
 
 #include <QApplication>
@@ -128,7 +129,7 @@ Window MakeFloor(const QString& kind) {
 }
 
 // "window" starts TForm1 as the program does; the other kinds undo one saving:
-// "window-uncached" the glyph cache, "window-every-tick" the sleeping wake-up,
+// "window-uncached" the read-outs' glyph pictures, "window-every-tick" the sleeping wake-up,
 // "window-icon-first" the icon set after the first frame.
 Window MakeWindow(const QString& kind, const QTemporaryDir& settingsDir) {
     if (IsFloor(kind)) {
@@ -140,6 +141,11 @@ Window MakeWindow(const QString& kind, const QTemporaryDir& settingsDir) {
     auto form =
         std::make_unique<TForm1>(settingsDir.filePath(QStringLiteral("Varnel.ini")), nullptr);
     TForm1* raw = form.get();
+    if (kind == QLatin1String("window-uncached")) {
+        for (Label* readOut : {raw->LabelTimeWhite, raw->LabelTimeBlack}) {
+            readOut->SetKeepGlyphs(false);
+        }
+    }
     if (kind == QLatin1String("window-every-tick")) {
         raw->Timer1->SetWakePlan({});
     }
@@ -286,14 +292,14 @@ void PrintRunningCost(std::chrono::seconds length) {
     std::printf("5. running game, %lld s each, offscreen platform, one process each\n",
                 static_cast<long long>(length.count()));
     PrintCost("TForm1", form);
-    PrintCost("TForm1, glyphs not cached", uncached);
+    PrintCost("TForm1, glyphs rendered each paint", uncached);
     PrintCost("TForm1, waking at every tick", everyTick);
     PrintCost("bare label, redrawn every tick", floorEveryTick);
     PrintCost("bare label, redrawn on change", floorOnChange);
     PrintCost("bare label, 1 s timer", floorOnceASecond);
     std::printf("  TForm1's own tick source woke %.2f times per second\n",
                 PerSecond(form, "timer_wakeups"));
-    PrintRatio("TForm1, glyphs not cached", form, uncached);
+    PrintRatio("TForm1, glyphs rendered each paint", form, uncached);
     PrintRatio("TForm1, waking at every tick", form, everyTick);
     PrintRatio("bare label, every tick", form, floorEveryTick);
     PrintRatio("bare label, on change", form, floorOnChange);
