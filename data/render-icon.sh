@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Renders the scalable icon once into the PNGs that are committed beside it:
-# the 256x256 theme icon, and the 128x128 window icon (an X server without
-# big requests takes no property over 256 KiB, which a 256x256 icon exceeds).
-# Neither needs SVG support at run time. Run it again after changing the SVG.
+# the 256x256 theme icon, and the 128x128 window icon, a quarter of the
+# pixels to read at start-up and to hand the window manager. Neither needs
+# SVG support at run time. Run it again after changing the SVG.
 set -euo pipefail
 cd "$(dirname "$0")"
 

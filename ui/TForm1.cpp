@@ -84,7 +84,11 @@ TForm1::TForm1(const QString& settingsPath, const MonotonicClock& tickClock, QWi
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// Children go before the QObject that filters for the application, so the
+// filter, which reaches into them, goes first.
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+}
 
 // --- Creation ---------------------------------------------------------------
 

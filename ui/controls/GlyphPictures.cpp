@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <cmath>
+#include <utility>
 
 namespace tikora {
 namespace {
@@ -17,37 +18,43 @@ bool IsReadOutCharacter(QChar c) {
     return (c >= u'0' && c <= u'9') || c == u':' || c == u'-';
 }
 
-// A character's picture and where its left edge lies from the pen position.
+// A character's picture and where its top left corner lies from the pen
+// position at the top of the line.
 struct Glyph {
     QPixmap picture;
-    int left = 0;
+    QPoint corner;
 };
 
 // Pen positions fall between device pixels; Qt draws glyphs at quarter-pixel
 // steps there, so a picture is kept for each step.
 constexpr int PhasesPerPixel = 4;
 
-int LeftEdge(QChar c, const QFont& font) {
-    return static_cast<int>(std::floor(QFontMetricsF(font).boundingRect(c).left())) - 1;
+// The ink's box in whole pixels with one to spare on each side, from the pen
+// position at the top of the line: the ink may reach past the advance.
+QRect InkBox(QChar c, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.boundingRect(c).translated(0, metrics.ascent());
+    const auto outward = [](qreal low, qreal high) {
+        return std::pair{static_cast<int>(std::floor(low)) - 1,
+                         static_cast<int>(std::ceil(high)) + 1};
+    };
+    const auto [left, right] = outward(ink.left(), ink.right());
+    const auto [top, bottom] = outward(ink.top(), ink.bottom());
+    return {QPoint(left, top), QPoint(right - 1, bottom - 1)};
 }
 
-// The ink may reach past the advance on either side, so the picture spans
-// the character's bounding box with a pixel to spare, and the line's height.
 Glyph RenderGlyph(QChar c, const QFont& font, const QColor& color, qreal ratio, int phase) {
-    const QFontMetricsF metrics(font);
-    const QRectF ink = metrics.boundingRect(c);
-    const int left = LeftEdge(c, font);
-    const int right = static_cast<int>(std::ceil(ink.right())) + 1;
-    const int height = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent())) + 1;
-    QPixmap picture(QSize(right - left, height) * ratio);
+    const QRect box = InkBox(c, font);
+    QPixmap picture(box.size() * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setFont(font);
     painter.setPen(color);
     const qreal shift = static_cast<qreal>(phase) / PhasesPerPixel / ratio;
-    painter.drawText(QPointF(shift - left, metrics.ascent()), QString(c));
-    return {picture, left};
+    painter.drawText(QPointF(shift - box.left(), QFontMetricsF(font).ascent() - box.top()),
+                     QString(c));
+    return {picture, box.topLeft()};
 }
 
 Glyph CachedGlyph(QChar c, const QFont& font, const QColor& color, qreal ratio, int phase) {
@@ -58,7 +65,7 @@ Glyph CachedGlyph(QChar c, const QFont& font, const QColor& color, qreal ratio, 
                             .arg(c);
     Glyph glyph;
     if (QPixmapCache::find(key, &glyph.picture)) {
-        glyph.left = LeftEdge(c, font);
+        glyph.corner = InkBox(c, font).topLeft();
         return glyph;
     }
     glyph = RenderGlyph(c, font, color, ratio, phase);
@@ -104,7 +111,7 @@ void DrawFromGlyphPictures(QPainter& painter, const QRect& rect, Qt::Alignment a
         const int phase =
             static_cast<int>(quarters - static_cast<long long>(pixels) * PhasesPerPixel);
         const Glyph glyph = CachedGlyph(c, font, color, devicePixelRatio, phase);
-        painter.drawPixmap(QPointF(pixels / devicePixelRatio + glyph.left, rect.top()),
+        painter.drawPixmap(QPointF(pixels / devicePixelRatio, rect.top()) + glyph.corner,
                            glyph.picture);
         x += metrics.horizontalAdvance(c);
     }
