@@ -61,7 +61,7 @@ public:
     void CatchUp();
 
     // What the wake-up runs: emits every tick due by now, then re-arms the
-    // wake-up for the next one. Public so tests can drive it by hand.
+    // wake-up for the tick the plan names. Public so tests can drive it by hand.
     void DeliverDueTicks();
 
     // The delay the pending wake-up was armed with; none while disabled.
