@@ -14,4 +14,8 @@ std::chrono::nanoseconds ProcessCpuTime();
 // Resident set size (VmRSS) in KiB; empty where the platform does not tell.
 std::optional<std::int64_t> ResidentKiB();
 
+// Times any thread of the process went to sleep and was woken, so far
+// (voluntary context switches); empty where the platform does not tell.
+std::optional<std::int64_t> WakeUps();
+
 } // namespace tikora::bench

@@ -1,16 +1,22 @@
 // The cost of the running clock window: CPU time per minute and resident
 // memory while a game runs, and the time from process start to the first
 // painted frame. Each figure comes from a fresh child process on the
-// offscreen platform, for the real window TForm1 and for the floor: a bare Qt
-// window redrawing one large label every tick. Prints figures and ratios only.
+// offscreen platform, for the real window TForm1 started as the program
+// starts it, for TForm1 with one of its savings undone, and for the floors:
+// a bare Qt window redrawing one large label every tick, on change, or from a
+// timer that wakes once a second. Prints figures and ratios only.
 #include "Figures.h"
 #include "ProcessStats.h"
+#include "timer/TickTimer.h"
+#include "ui/StartUp.h"
 #include "ui/TForm1.h"
+#include "ui/controls/Label.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMap>
 #include <QProcess>
@@ -62,8 +68,10 @@ private:
 // its text changes, as the clock window's read-outs do.
 class BareLabelWindow : public QWidget {
 public:
-    explicit BareLabelWindow(bool redrawEveryTick)
-        : redrawEveryTick_(redrawEveryTick) {
+    // A tick of 100 ms counts one tenth; a tick of a second, ten.
+    BareLabelWindow(bool redrawEveryTick, std::chrono::milliseconds tick)
+        : redrawEveryTick_(redrawEveryTick)
+        , tenthsPerTick_(static_cast<int>(tick / 100ms)) {
         resize(815, 456);
         label_ = new QLabel(QStringLiteral("00:20:00"), this);
         label_->setObjectName(QStringLiteral("LabelTimeWhite"));
@@ -73,14 +81,14 @@ public:
         font.setBold(true);
         label_->setFont(font);
         label_->setGeometry(408, 96, 396, 111);
-        timer_.setInterval(100ms);
+        timer_.setInterval(tick);
         QObject::connect(&timer_, &QTimer::timeout, this, &BareLabelWindow::Tick);
     }
     void Start() { timer_.start(); }
 
 private:
     void Tick() {
-        tenths_ = tenths_ > 0 ? tenths_ - 1 : 12000;
+        tenths_ = tenths_ > 0 ? tenths_ - tenthsPerTick_ : 12000;
         const int seconds = tenths_ / 10;
         label_->setText(
             QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60));
@@ -90,6 +98,7 @@ private:
     }
 
     const bool redrawEveryTick_;
+    const int tenthsPerTick_;
 
     QLabel* label_ = nullptr;
     QTimer timer_;
@@ -98,19 +107,56 @@ private:
 
 struct Window {
     std::unique_ptr<QWidget> Widget;
+    std::function<void()> Show;
     std::function<void()> Start;
+    std::function<std::int64_t()> TimerWakeUps = [] { return std::int64_t{-1}; };
 };
 
+const QString IconPath = QStringLiteral(":/icons/io.github.tikora.Tikora-128.png");
+// The icon the window was given before its first frame, in the older start-up.
+const QString LargeIconPath = QStringLiteral(":/icons/io.github.tikora.Tikora.png");
+
+bool IsFloor(const QString& kind) {
+    return kind.startsWith(QLatin1String("floor"));
+}
+
+Window MakeFloor(const QString& kind) {
+    const bool everyTick = kind == QLatin1String("floor");
+    auto bare = std::make_unique<BareLabelWindow>(
+        everyTick, kind == QLatin1String("floor-1hz") ? 1000ms : 100ms);
+    BareLabelWindow* raw = bare.get();
+    return {std::move(bare), [raw] { raw->show(); }, [raw] { raw->Start(); }};
+}
+
+// "window" starts TForm1 as the program does; the other kinds undo one saving:
+// "window-uncached" the read-outs' glyph pictures, "window-every-tick" the sleeping wake-up,
+// "window-icon-first" the icon set after the first frame.
 Window MakeWindow(const QString& kind, const QTemporaryDir& settingsDir) {
-    if (kind == QLatin1String("floor") || kind == QLatin1String("floor-text")) {
-        auto bare = std::make_unique<BareLabelWindow>(kind == QLatin1String("floor"));
-        BareLabelWindow* raw = bare.get();
-        return {std::move(bare), [raw] { raw->Start(); }};
+    if (IsFloor(kind)) {
+        return MakeFloor(kind);
+    }
+    if (kind == QLatin1String("window-icon-first")) {
+        QApplication::setWindowIcon(QIcon(LargeIconPath));
     }
     auto form =
         std::make_unique<TForm1>(settingsDir.filePath(QStringLiteral("Varnel.ini")), nullptr);
     TForm1* raw = form.get();
-    return {std::move(form), [raw] { raw->findChild<QPushButton*>("ButtonStart")->click(); }};
+    if (kind == QLatin1String("window-uncached")) {
+        for (Label* readOut :
+             {raw->findChild<Label*>("LabelTimeWhite"), raw->findChild<Label*>("LabelTimeBlack")}) {
+            readOut->SetKeepGlyphs(false);
+        }
+    }
+    if (kind == QLatin1String("window-every-tick")) {
+        raw->findChild<TickTimer*>("Timer1")->SetWakePlan({});
+    }
+    Window window{std::move(form), [raw] { ShowWithIconAfterFirstFrame(*raw, IconPath); },
+                  [raw] { raw->findChild<QPushButton*>("ButtonStart")->click(); }};
+    if (kind == QLatin1String("window-icon-first")) {
+        window.Show = [raw] { raw->show(); };
+    }
+    window.TimerWakeUps = [raw] { return raw->findChild<TickTimer*>("Timer1")->WakeUps(); };
+    return window;
 }
 
 void RunFor(nanoseconds length) {
@@ -125,8 +171,10 @@ void RunFor(nanoseconds length) {
 int RunChild(const QString& kind, std::chrono::seconds length, Clock::time_point mainEntered) {
     const QTemporaryDir settingsDir;
     Window window = MakeWindow(kind, settingsDir);
+    // Shows first, so that the watch's filter, installed last, sees the first
+    // paint first and marks the frame done before work that waits for it.
+    window.Show();
     PaintWatch watch(*window.Widget);
-    window.Widget->show();
     while (!watch.FrameDone()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
@@ -136,16 +184,23 @@ int RunChild(const QString& kind, std::chrono::seconds length, Clock::time_point
     if (length.count() == 0) {
         return 0;
     }
+    RunFor(1s); // the icon and whatever else follows the first frame
     window.Start();
     const int paintsBefore = watch.Paints();
+    const std::int64_t timerWakeUpsBefore = window.TimerWakeUps();
+    const std::int64_t wakeUpsBefore = WakeUps().value_or(0);
     const nanoseconds cpuBefore = ProcessCpuTime();
     const Clock::time_point wallBefore = Clock::now();
     RunFor(length);
     const nanoseconds cpu = ProcessCpuTime() - cpuBefore;
     const nanoseconds wall = Clock::now() - wallBefore;
-    std::printf("run cpu_ns=%lld wall_ns=%lld paints=%d rss_kib=%lld\n",
+    const std::int64_t wakeUps = WakeUps().value_or(0) - wakeUpsBefore;
+    const std::int64_t timerWakeUps = window.TimerWakeUps() - timerWakeUpsBefore;
+    std::printf("run cpu_ns=%lld wall_ns=%lld paints=%d rss_kib=%lld wakeups=%lld "
+                "timer_wakeups=%lld\n",
                 static_cast<long long>(cpu.count()), static_cast<long long>(wall.count()),
-                watch.Paints() - paintsBefore, static_cast<long long>(ResidentKiB().value_or(-1)));
+                watch.Paints() - paintsBefore, static_cast<long long>(ResidentKiB().value_or(-1)),
+                static_cast<long long>(wakeUps), static_cast<long long>(timerWakeUps));
     std::fflush(stdout);
     return 0;
 }
@@ -211,35 +266,56 @@ double Ratio(double a, double b) {
     return b > 0 ? a / b : 0.0;
 }
 
-void PrintCost(const char* name, const Fields& run) {
-    std::printf("  %-30s CPU %8.1f ms per minute  widget paints %5.0f  VmRSS %6.1f MiB\n", name,
-                CpuMsPerMinute(run), run.value("paints"), run.value("rss_kib") / 1024.0);
+double PerSecond(const Fields& run, const char* field) {
+    return run.value("wall_ns") > 0 ? run.value(field) / run.value("wall_ns") * 1e9 : 0.0;
 }
 
-void PrintCostRatio(const char* floorName, const Fields& form, const Fields& floor) {
-    std::printf("  TForm1 / bare label redrawn %-10s CPU %.2f  VmRSS %.2f\n", floorName,
-                Ratio(CpuMsPerMinute(form), CpuMsPerMinute(floor)),
-                Ratio(form.value("rss_kib"), floor.value("rss_kib")));
+void PrintCost(const char* name, const Fields& run) {
+    std::printf("  %-34s CPU %7.1f ms/min  paints %5.0f  VmRSS %5.1f MiB  wake-ups %5.2f/s\n", name,
+                CpuMsPerMinute(run), run.value("paints"), run.value("rss_kib") / 1024.0,
+                PerSecond(run, "wakeups"));
+}
+
+void PrintRatio(const char* name, const Fields& run, const Fields& floor) {
+    std::printf("  TForm1 / %-32s CPU %.2f  VmRSS %.2f  wake-ups %.2f\n", name,
+                Ratio(CpuMsPerMinute(run), CpuMsPerMinute(floor)),
+                Ratio(run.value("rss_kib"), floor.value("rss_kib")),
+                Ratio(run.value("wakeups"), floor.value("wakeups")));
 }
 
 void PrintRunningCost(std::chrono::seconds length) {
     const Fields form = Launch("window", length).Run;
-    const Fields everyTick = Launch("floor", length).Run;
-    const Fields onChange = Launch("floor-text", length).Run;
+    const Fields uncached = Launch("window-uncached", length).Run;
+    const Fields everyTick = Launch("window-every-tick", length).Run;
+    const Fields floorEveryTick = Launch("floor", length).Run;
+    const Fields floorOnChange = Launch("floor-text", length).Run;
+    const Fields floorOnceASecond = Launch("floor-1hz", length).Run;
     std::printf("5. running game, %lld s each, offscreen platform, one process each\n",
                 static_cast<long long>(length.count()));
     PrintCost("TForm1", form);
-    PrintCost("bare label, redrawn every tick", everyTick);
-    PrintCost("bare label, redrawn on change", onChange);
-    PrintCostRatio("every tick", form, everyTick);
-    PrintCostRatio("on change", form, onChange);
+    PrintCost("TForm1, glyphs rendered each paint", uncached);
+    PrintCost("TForm1, waking at every tick", everyTick);
+    PrintCost("bare label, redrawn every tick", floorEveryTick);
+    PrintCost("bare label, redrawn on change", floorOnChange);
+    PrintCost("bare label, 1 s timer", floorOnceASecond);
+    std::printf("  TForm1's own tick source woke %.2f times per second\n",
+                PerSecond(form, "timer_wakeups"));
+    PrintRatio("TForm1, glyphs rendered each paint", form, uncached);
+    PrintRatio("TForm1, waking at every tick", form, everyTick);
+    PrintRatio("bare label, every tick", form, floorEveryTick);
+    PrintRatio("bare label, on change", form, floorOnChange);
+    PrintRatio("bare label, 1 s timer", form, floorOnceASecond);
     std::fflush(stdout);
 }
 
 void PrintStartup(int runs) {
     std::printf("6. process start to first painted frame, %d runs each\n", runs);
+    const std::vector<std::pair<const char*, std::string>> kinds{
+        {"window", "TForm1"},
+        {"window-icon-first", "TForm1, icon before the frame"},
+        {"floor", "bare label"}};
     std::vector<double> medians;
-    for (const char* kind : {"window", "floor"}) {
+    for (const auto& [kind, name] : kinds) {
         std::vector<nanoseconds> fromLaunch;
         std::vector<nanoseconds> fromMain;
         for (int i = 0; i < runs; ++i) {
@@ -248,13 +324,18 @@ void PrintStartup(int runs) {
             fromMain.push_back(
                 nanoseconds{static_cast<std::int64_t>(result.Frame.value("main_ns"))});
         }
-        const std::string name = kind == std::string("window") ? "TForm1" : "bare label";
         const Spread launch = SpreadMs(fromLaunch);
-        PrintSpread(name + ", from launching the process", launch);
-        PrintSpread(name + ", from entering main()", SpreadMs(fromMain));
+        const Spread main = SpreadMs(fromMain);
+        PrintSpread(name + ", from launch", launch);
+        PrintSpread(name + ", from main()", main);
         medians.push_back(launch.Median);
+        medians.push_back(main.Median);
     }
-    std::printf("  TForm1/bare label, median from launch: %.2f\n", Ratio(medians[0], medians[1]));
+    std::printf("  TForm1 / bare label, median from launch %.2f, from main() %.2f\n",
+                Ratio(medians[0], medians[4]), Ratio(medians[1], medians[5]));
+    std::printf("  TForm1 / TForm1 with the icon first, median from launch %.2f, from main() "
+                "%.2f\n",
+                Ratio(medians[0], medians[2]), Ratio(medians[1], medians[3]));
     std::fflush(stdout);
 }
 

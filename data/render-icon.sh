@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Renders the scalable icon once into the 256x256 PNG that is committed beside
-# it: the window icon and the fixed-size theme icon, which need no SVG support
-# at run time. Run it again after changing the SVG.
+# Renders the scalable icon once into the PNGs that are committed beside it:
+# the 256x256 theme icon, and the 128x128 window icon, a quarter of the
+# pixels to read at start-up and to hand the window manager. Neither needs
+# SVG support at run time. Run it again after changing the SVG.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 id=io.github.tikora.Tikora
 convert=$(command -v convert-im6.q16 || command -v magick || echo convert)
 "$convert" -background none -density 96 "$id.svg" -resize 256x256 -depth 8 -strip "PNG32:$id.png"
+"$convert" -background none -density 96 "$id.svg" -resize 128x128 -depth 8 -strip "PNG32:$id-128.png"

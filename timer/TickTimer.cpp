@@ -1,6 +1,7 @@
 #include "timer/TickTimer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tikora {
 
@@ -32,7 +33,10 @@ TickTimer::TickTimer(const MonotonicClock& clock, QObject* parent)
     // nothing, so the display would trail true time by almost a tick.
     wake_.setTimerType(Qt::PreciseTimer);
     wake_.setSingleShot(true);
-    connect(&wake_, &QTimer::timeout, this, &TickTimer::DeliverDueTicks);
+    connect(&wake_, &QTimer::timeout, this, [this] {
+        ++wakeUps_;
+        DeliverDueTicks();
+    });
 }
 
 void TickTimer::SetInterval(milliseconds interval) {
@@ -54,6 +58,23 @@ void TickTimer::SetEnabled(bool enabled) {
     }
 }
 
+void TickTimer::SetWakePlan(WakePlan plan) {
+    plan_ = std::move(plan);
+    Replan();
+}
+
+void TickTimer::Replan() {
+    if (enabled_ && delivering_ == 0) {
+        ArmPlannedWake();
+    }
+}
+
+void TickTimer::CatchUp() {
+    if (enabled_ && DueTicks(clock_.Now()) > 0) {
+        DeliverDueTicks();
+    }
+}
+
 void TickTimer::DeliverDueTicks() {
     if (!enabled_) {
         return;
@@ -72,13 +93,25 @@ void TickTimer::DeliverDueTicks() {
     // loop still gets the ticks that come due meanwhile.
     ArmWake(last + 1, now);
     const std::uint64_t schedule = scheduleId_;
+    ++delivering_;
     while (delivered_ < last) {
         ++delivered_;
         emit Timeout();
         if (!enabled_ || scheduleId_ != schedule) {
+            --delivering_;
             return; // a handler stopped the timer or started a fresh schedule
         }
     }
+    if (--delivering_ == 0) {
+        ArmPlannedWake();
+    }
+}
+
+std::optional<nanoseconds> TickTimer::WakeTime() const {
+    if (!armedDelay_) {
+        return std::nullopt;
+    }
+    return DueTime(wakeTick_);
 }
 
 nanoseconds TickTimer::TimeToNextTick() const {
@@ -102,12 +135,18 @@ void TickTimer::StartSchedule() {
     ++scheduleId_;
     origin_ = clock_.Now();
     delivered_ = 0;
-    ArmWake(1, origin_);
+    ArmPlannedWake();
 }
 
 void TickTimer::ArmWake(std::int64_t tick, nanoseconds now) {
+    wakeTick_ = tick;
     armedDelay_ = WholeMillisecondsAtLeast(DueTime(tick) - now);
     wake_.start(*armedDelay_);
+}
+
+void TickTimer::ArmPlannedWake() {
+    const std::int64_t ahead = plan_ ? std::clamp<std::int64_t>(plan_(), 1, BurstTicks()) : 1;
+    ArmWake(delivered_ + ahead, clock_.Now());
 }
 
 void TickTimer::Disarm() {

@@ -10,6 +10,11 @@
 // every tick not yet emitted; setting the state it already has changes
 // nothing. It does not measure or correct the handler's own run time, and
 // after a stall of more than BurstLimit it does not charge the time beyond it.
+//
+// A wake plan lets it sleep through ticks that would change nothing the user
+// sees: those ticks are still emitted, all of them and in order, at the next
+// wake-up or at the next CatchUp, which the owner calls before it handles a
+// user event. Without a plan it wakes at every tick.
 #pragma once
 
 #include "timer/MonotonicClock.h"
@@ -18,6 +23,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace tikora {
@@ -42,12 +48,28 @@ public:
     void SetEnabled(bool enabled);
     bool IsEnabled() const { return enabled_; }
 
+    // Gives the number of ticks after the last one emitted at which the next
+    // wake-up is due; taken as 1 to BurstLimit. Empty: every tick.
+    using WakePlan = std::function<std::int64_t()>;
+    void SetWakePlan(WakePlan plan);
+    // Re-arms the wake-up for what the plan says now; call it when the
+    // plan's inputs changed. Ignored while ticks are being emitted, whose
+    // end asks the plan anyway.
+    void Replan();
+    // Emits every tick already due, if any: the state a wake-up at every
+    // tick would have left by now.
+    void CatchUp();
+
     // What the wake-up runs: emits every tick due by now, then re-arms the
-    // wake-up for the next one. Public so tests can drive it by hand.
+    // wake-up for the tick the plan names. Public so tests can drive it by hand.
     void DeliverDueTicks();
 
     // The delay the pending wake-up was armed with; none while disabled.
     std::optional<std::chrono::milliseconds> ArmedDelay() const { return armedDelay_; }
+    // The clock's time at which the pending wake-up is due; none while disabled.
+    std::optional<std::chrono::nanoseconds> WakeTime() const;
+    // Wake-ups of its timer since construction, for measuring.
+    std::int64_t WakeUps() const { return wakeUps_; }
     // Ticks emitted since the schedule last started.
     std::int64_t DeliveredTicks() const { return delivered_; }
     // Time from now until the next tick is due (zero or less if overdue).
@@ -63,6 +85,7 @@ private:
     void StartSchedule();
     // Wakes up when the given tick of the schedule is due.
     void ArmWake(std::int64_t tick, std::chrono::nanoseconds now);
+    void ArmPlannedWake();
     void Disarm();
 
     const MonotonicClock& clock_;
@@ -75,6 +98,11 @@ private:
     std::chrono::nanoseconds origin_{0};
     std::int64_t delivered_ = 0;
     std::optional<std::chrono::milliseconds> armedDelay_;
+    std::int64_t wakeTick_ = 0;
+    WakePlan plan_;
+    // Deliveries in progress; more than one inside a handler's nested loop.
+    int delivering_ = 0;
+    std::int64_t wakeUps_ = 0;
 };
 
 } // namespace tikora

@@ -4,7 +4,9 @@
 #include "KeyPreview.h"
 #include "MessageBoxes.h"
 #include "display/ClockDisplay.h"
+#include "display/PictureChange.h"
 #include "settings/ClockSettings.h"
+#include "timer/MonotonicClock.h"
 #include "timer/TickTimer.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <exception>
 
@@ -32,21 +35,60 @@ template <typename Handler> void Guarded(QWidget* window, Handler&& handler) {
     }
 }
 
+// Input that a handler may answer: whatever reaches the engine, the fields
+// or the window's closing.
+bool IsUserEvent(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const MonotonicClock& SystemTickClock() {
+    static const SteadyClock clock;
+    return clock;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
     : TForm1(SettingsFilePath(), parent) {}
 
 TForm1::TForm1(const QString& settingsPath, QWidget* parent)
+    : TForm1(settingsPath, SystemTickClock(), parent) {}
+
+TForm1::TForm1(const QString& settingsPath, const MonotonicClock& tickClock, QWidget* parent)
     : QWidget(parent)
-    , settingsPath_(settingsPath) {
+    , settingsPath_(settingsPath)
+    , tickClock_(tickClock) {
     CreateControls();
     ConnectHandlers();
     qApp->installEventFilter(this);
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// Children go before the QObject that filters for the application, so the
+// filter, which reaches into them, goes first.
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+}
 
 // --- Creation ---------------------------------------------------------------
 
@@ -80,12 +122,24 @@ void TForm1::FormClose() {
 // --- Keys and focus ---------------------------------------------------------
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (IsUserEvent(event->type()) && CatchUpEndedInTimeOut()) {
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && IsKeyForThisWindow(watched)) {
         if (KeySwitches(static_cast<const QKeyEvent&>(*event), PushButtonHasFocus())) {
             Guarded(this, [this] { FormKeyPress(); });
         }
     }
     return false; // the key goes on to the focused control
+}
+
+// The ticks the timer slept through come first. When one of them times out,
+// the input was made before the time-out box blocked the window and is
+// dropped, as the window system drops input to a blocked window.
+bool TForm1::CatchUpEndedInTimeOut() {
+    const int before = timeOutsShown_;
+    Timer1->CatchUp();
+    return timeOutsShown_ != before;
 }
 
 // The application filter sees a key once for each widget it is offered to;
@@ -149,10 +203,19 @@ void TForm1::ConnectHandlers() {
     bind(CheckBox40Moves, &QCheckBox::toggled, &TForm1::CheckBox40MovesClick);
     bind(Timer1, &TickTimer::Timeout, &TForm1::Timer1Timer);
     bind(panel1Layout_, &AnchorLayout::Applied, &TForm1::Panel1Resize);
+    // The gauges follow the start time at the next tick.
+    connect(SpinEdit1->Editor(), &QLineEdit::textChanged, Timer1, &TickTimer::Replan);
+    Timer1->SetWakePlan([this] { return TicksUntilPictureChanges(); });
 }
 
+std::int64_t TForm1::TicksUntilPictureChanges() const {
+    return tikora::TicksUntilPictureChanges(engine_.State(), SpinEdit1->Value(), shown_);
+}
+
+// A switch shows at the next tick.
 void TForm1::ButtonPlayClick() {
     engine_.Switch();
+    Timer1->Replan();
 }
 
 void TForm1::ButtonStartClick() {
@@ -208,6 +271,8 @@ void TForm1::doPaint() {
     ShapeBlack->setVisible(view.ShapeBlackVisible);
     GaugeWhite->SetValue(view.GaugeWhite);
     GaugeBlack->SetValue(view.GaugeBlack);
+    shown_ = view;
+    Timer1->Replan();
 }
 
 void TForm1::SetMemberEnabled(RunMember member, bool enabled) {
@@ -237,6 +302,7 @@ QPushButton* TForm1::RunButton(RunMember member) const {
 }
 
 void TForm1::ShowTimeOut() {
+    ++timeOutsShown_;
     ShowTimeOutBox(this);
 }
 

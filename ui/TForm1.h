@@ -6,9 +6,15 @@
 // and ticks go to the engine, and doPaint writes the engine's state into the
 // controls. It answers the engine's and the settings file's questions about
 // the time-control fields, read afresh each time.
+//
+// The tick source sleeps until the next tick that changes the picture; every
+// tick due before a user event (a key, a click, a close) is delivered before
+// the event is handled, so the engine meets each event exactly as a wake-up
+// at every tick would have left it.
 #pragma once
 
 #include "clock/ClockEngine.h"
+#include "display/ClockDisplay.h"
 #include "settings/SettingsFields.h"
 
 #include <QWidget>
@@ -25,6 +31,7 @@ class BevelPanel;
 class Button;
 class Gauge;
 class Label;
+class MonotonicClock;
 class Shape;
 class SpinEdit;
 class TickTimer;
@@ -38,6 +45,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     // The same with the settings file at settingsPath.
     TForm1(const QString& settingsPath, QWidget* parent);
+    // The same with the ticks timed by `tickClock`, which must outlive the window.
+    TForm1(const QString& settingsPath, const MonotonicClock& tickClock, QWidget* parent);
     ~TForm1() override;
 
     const ClockEngine& Engine() const { return engine_; }
@@ -86,6 +95,8 @@ private:
     void Timer1Timer();
     void Panel1Resize();
 
+    bool CatchUpEndedInTimeOut();
+    std::int64_t TicksUntilPictureChanges() const;
     bool IsKeyForThisWindow(QObject* receiver) const;
     bool PushButtonHasFocus() const;
     void SetControlEnabled(QWidget* control, bool enabled);
@@ -94,8 +105,12 @@ private:
     QPushButton* RunButton(RunMember member) const;
 
     const QString settingsPath_;
+    const MonotonicClock& tickClock_;
     ClockEngine engine_{*this};
     bool closed_ = false;
+    // What the last doPaint showed.
+    ClockView shown_;
+    int timeOutsShown_ = 0;
 
     QWidget* clientArea_ = nullptr;
     AnchorLayout* panel1Layout_ = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/controls/Shape.h"
 #include "ui/controls/SpinEdit.h"
 
+#include <QFontDatabase>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -26,9 +27,22 @@ constexpr int ReadOutHeight = 111;
 constexpr int MoveCounterHeight = 107;
 constexpr int Bevel = 1;
 
+// The designed family, then its metric twin. Families installed here come
+// first, keeping their order, so Qt matches at once instead of looking up a
+// missing family before each fallback; where the designed family is
+// installed it still comes first and is the one used.
+QStringList InstalledFirst(const QString& designed, const QString& fallback) {
+    if (QFontDatabase::hasFamily(designed) || !QFontDatabase::hasFamily(fallback)) {
+        return {designed, fallback};
+    }
+    return {fallback, designed};
+}
+
 QFont ArialFont(int pixelSize, bool bold) {
+    static const QStringList families =
+        InstalledFirst(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -36,7 +50,8 @@ QFont ArialFont(int pixelSize, bool bold) {
 
 QFont WindowFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setFamilies(
+        InstalledFirst(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")));
     font.setPixelSize(13);
     return font;
 }
@@ -132,7 +147,7 @@ void TForm1::CreateControls() {
     clientLayout->Fill(Panel1);
     SpinEditMoves->raise();
 
-    Timer1 = Named(new TickTimer(this), "Timer1");
+    Timer1 = Named(new TickTimer(tickClock_, this), "Timer1");
     Timer1->SetInterval(TickTimer::DefaultInterval);
     Timer1->SetEnabled(true);
 
@@ -186,6 +201,7 @@ void TForm1::CreateClockPanel(BevelPanel*& panel, Label*& time, Gauge*& gauge, S
     time = Named(new Label(panel), "LabelTime" + name);
     time->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     time->setFont(ArialFont(96, true));
+    time->SetKeepGlyphs(true);
     time->setText(QStringLiteral("99:99:99"));
     layout->AlignTop(time, ReadOutHeight, Bevel);
 

@@ -2,6 +2,8 @@
 // a temporary folder of its own, and helpers to drive it as a player would.
 #pragma once
 
+#include "../../timer/FakeClock.h"
+#include "FindControl.h"
 #include "ModalBoxes.h"
 #include "timer/TickTimer.h"
 #include "ui/TForm1.h"
@@ -15,8 +17,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -24,16 +24,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace tikora::testing {
-
-// A control of the window found by its object name, as a person finds it by
-// sight: tests reach the window's controls no other way.
-template <typename Control> Control* FindIn(const QWidget& window, const char* name) {
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr) {
-        throw std::runtime_error(std::string("the window has no control named ") + name);
-    }
-    return control;
-}
 
 class FormTest : public ::testing::Test {
 protected:
@@ -46,7 +36,7 @@ protected:
     void Open() {
         QApplication::setApplicationName(
             QStringLiteral("Tikora")); // as the program's start-up does
-        form = std::make_unique<TForm1>(SettingsPath(), nullptr);
+        form = std::make_unique<TForm1>(SettingsPath(), *tickClock, nullptr);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -96,6 +86,12 @@ protected:
     }
 
     QTemporaryDir folder;
+    // The window's tick source runs on a clock that stands still, so the only
+    // ticks are the ones a test gives, however slow the machine. A test of
+    // what the running timer does puts the real clock here before Open().
+    FakeClock stillClock;
+    SteadyClock realClock;
+    const MonotonicClock* tickClock = &stillClock;
     ModalBoxes boxes; // every box the window opens, from its creation on
     std::unique_ptr<TForm1> form;
 };

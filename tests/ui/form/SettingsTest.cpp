@@ -89,6 +89,9 @@ constexpr std::chrono::milliseconds ReadingTime{1200};
 
 class BadValues : public Settings {
 protected:
+    // The real clock: a tick due while a box stands must be able to come.
+    void SetUp() override { tickClock = &realClock; }
+
     // Expects one error box per bad value, each left open for a reading; while
     // it stands, the window must already be complete and stopped.
     // The window is still inside its constructor then: it is the box's owner.

@@ -1,0 +1,37 @@
+#include "PictureChange.h"
+
+namespace tikora {
+namespace {
+
+// The seconds of a running read-out change at least every ten ticks.
+constexpr std::int64_t MaxTicksWithoutChange = 10;
+
+} // namespace
+
+bool SamePicture(const ClockView& a, const ClockView& b) {
+    return a.TimeWhite == b.TimeWhite && a.TimeBlack == b.TimeBlack && a.Moves == b.Moves &&
+           a.PlayCaption == b.PlayCaption && a.ShapeWhiteVisible == b.ShapeWhiteVisible &&
+           a.ShapeBlackVisible == b.ShapeBlackVisible &&
+           GaugePercent(a.GaugeWhite) == GaugePercent(b.GaugeWhite) &&
+           GaugePercent(a.GaugeBlack) == GaugePercent(b.GaugeBlack);
+}
+
+// A tick takes a tenth from the running clock while it is above zero and
+// times out once it is not; the guard it lowers is never shown.
+std::int64_t TicksUntilPictureChanges(const ClockState& state, std::int32_t startTimeMinutes,
+                                      const ClockView& shown) {
+    ClockState next = state;
+    std::int32_t& running = next.TimeLeft[next.SideToMove];
+    for (std::int64_t ticks = 1; ticks < MaxTicksWithoutChange; ++ticks) {
+        if (running <= 0) {
+            return ticks; // this tick times out
+        }
+        --running;
+        if (running == 0 || !SamePicture(ComputeClockView(next, startTimeMinutes), shown)) {
+            return ticks;
+        }
+    }
+    return MaxTicksWithoutChange;
+}
+
+} // namespace tikora
