@@ -72,6 +72,9 @@ start_clock() {
 # close_clock: asks the window manager to close the window, as Alt+F4 does,
 # and waits for the program to end.
 close_clock() {
+    # Alt+F4 goes to the active window; after a maximise the window manager
+    # may still be handing the focus back.
+    wait_for "the window's focus" "[ \"\$(xdotool getactivewindow)\" = $window ]"
     xdotool key --clearmodifiers alt+F4
     for _ in $(seq 100); do
         kill -0 "$clock_pid" 2>/dev/null || break

@@ -10,8 +10,10 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#ifdef Q_OS_LINUX
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 namespace tikora {
 namespace {
@@ -30,7 +32,7 @@ QStringList EntriesOf(const QString& folder) {
 }
 
 std::filesystem::path StdPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdU16String();
 }
 
 struct FaultCase {
@@ -77,6 +79,7 @@ TEST(StoredFile, ASaveWithoutFaultsWritesEveryByte) {
     EXPECT_EQ(EntriesOf(folder.path()), QStringList{"Varnel.ini"});
 }
 
+#ifdef Q_OS_LINUX
 // A small filesystem of its own, filled to the last block.
 class FullDisk : public InTemporaryFolder {
 protected:
@@ -122,6 +125,8 @@ TEST_F(FullDisk, TheOldFileStaysByteForByte) {
         QFile::remove(mountPoint_ + "/filler");
     }
 }
+
+#endif
 
 } // namespace
 } // namespace tikora
