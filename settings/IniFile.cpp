@@ -10,13 +10,6 @@
 namespace tikora {
 namespace {
 
-// Lines of a file the clock creates end as the platform's text files do.
-#ifdef Q_OS_WIN
-constexpr QByteArrayView NewFileLineBreak = "\r\n";
-#else
-constexpr QByteArrayView NewFileLineBreak = "\n";
-#endif
-
 std::filesystem::path StorePath(const QString& path) {
 #ifdef Q_OS_WIN
     return std::filesystem::path(path.toStdWString());

@@ -20,6 +20,14 @@
 
 namespace tikora {
 
+// Lines of a file the clock creates end as the platform's text files do; an
+// existing file keeps its own line ends.
+#ifdef Q_OS_WIN
+inline constexpr QByteArrayView NewFileLineBreak = "\r\n";
+#else
+inline constexpr QByteArrayView NewFileLineBreak = "\n";
+#endif
+
 // Values read are cut to this many bytes, as the profile functions' buffer does.
 inline constexpr qsizetype MaxIniValueSize = 2047;
 

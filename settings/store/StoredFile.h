@@ -50,6 +50,10 @@ bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes
                        const SaveFaults& faults = {});
 
 // The name of the temporary file a save of `fileName` writes.
-std::filesystem::path SavingName(const std::filesystem::path& fileName);
+inline std::filesystem::path SavingName(const std::filesystem::path& fileName) {
+    std::filesystem::path name = fileName;
+    name += ".saving";
+    return name;
+}
 
 } // namespace tikora::store

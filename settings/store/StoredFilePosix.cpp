@@ -117,12 +117,6 @@ bool WriteTemporary(int fd, std::string_view bytes, const struct stat* old,
 
 } // namespace
 
-std::filesystem::path SavingName(const std::filesystem::path& fileName) {
-    std::filesystem::path name = fileName;
-    name += ".saving";
-    return name;
-}
-
 StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit) {
     StoredFile file;
     const Descriptor fd(

@@ -84,24 +84,20 @@ bool WriteTemporary(const std::wstring& saving, std::string_view bytes, const Sa
     return file.Close() && written;
 }
 
-// Renames over the old file; an existing regular file hands its attributes
-// and security to its replacement.
-bool RenameOver(const std::wstring& saving, const std::wstring& target, bool keepsOld) {
-    if (keepsOld && ::ReplaceFileW(target.c_str(), saving.c_str(), nullptr,
-                                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
-        return true;
-    }
+// The attributes a replaced file hands on to its replacement; read-only never
+// gets here, and a folder or link is not a file's to hand on.
+constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
+                                 FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// Renames over the old file in one step that reaches the disk before it
+// returns. MoveFileExW replaces a link or other reparse point itself, never
+// its target.
+bool RenameOver(const std::wstring& saving, const std::wstring& target) {
     return ::MoveFileExW(saving.c_str(), target.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 } // namespace
-
-std::filesystem::path SavingName(const std::filesystem::path& fileName) {
-    std::filesystem::path name = fileName;
-    name += ".saving";
-    return name;
-}
 
 StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit) {
     StoredFile file;
@@ -151,7 +147,12 @@ bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes
         return false; // read-only: the save stops here
     }
     ::DeleteFileW(saving.c_str()); // left by a save that was killed
-    if (!WriteTemporary(saving, bytes, faults) || !RenameOver(saving, target, !missing && !link)) {
+    const bool written = WriteTemporary(saving, bytes, faults);
+    if (written && !missing && !link) {
+        const DWORD kept = attributes & KeptAttributes;
+        ::SetFileAttributesW(saving.c_str(), kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL);
+    }
+    if (!written || !RenameOver(saving, target)) {
         ::DeleteFileW(saving.c_str());
         return false;
     }

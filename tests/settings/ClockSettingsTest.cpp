@@ -144,8 +144,8 @@ TEST_F(ClockSettingsTest, MessageShowsGarbageShortAndVisible) {
 
 TEST_F(ClockSettingsTest, FirstSaveWritesTheSixLines) {
     ASSERT_TRUE(SaveSettings(Path(), fields));
-    EXPECT_EQ(ReadAll(Path()),
-              "[Default]\nBasetime=20\nAddtime=10\nAddtimeMoves=40\nMovetime=0\nusetime=no\n");
+    EXPECT_EQ(ReadAll(Path()), AsCreated("[Default]\nBasetime=20\nAddtime=10\nAddtimeMoves=40\n"
+                                         "Movetime=0\nusetime=no\n"));
 }
 
 TEST_F(ClockSettingsTest, SavedValuesLoadBack) {
@@ -164,8 +164,8 @@ TEST_F(ClockSettingsTest, ValuesAreSavedUnclampedAndClampedOnLoad) {
     fields.SetRaw(TimeControlRole::StartTime, 999);
     fields.SetRaw(TimeControlRole::Increment, -2147483647 - 1);
     ASSERT_TRUE(SaveSettings(Path(), fields));
-    EXPECT_TRUE(ReadAll(Path()).contains("\nBasetime=999\n"));
-    EXPECT_TRUE(ReadAll(Path()).contains("\nMovetime=-2147483648\n"));
+    EXPECT_TRUE(ReadAll(Path()).contains(AsCreated("\nBasetime=999\n")));
+    EXPECT_TRUE(ReadAll(Path()).contains(AsCreated("\nMovetime=-2147483648\n")));
     FakeSettingsFields loaded;
     LoadSettings(Path(), loaded);
     EXPECT_EQ(Fields::Of(loaded), (Fields{600, 10, 40, 0, false}));
@@ -231,6 +231,9 @@ TEST_F(ClockSettingsTest, SaveStopsAtTheFirstFailingWrite) {
 TEST(SettingsFilePath, IsInTheExecutablesRealFolderEvenThroughALink) {
     const QString expected = QCoreApplication::applicationDirPath() + "/Varnel.ini";
     EXPECT_EQ(SettingsFilePath(), expected);
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "QFile::link makes a shortcut on Windows, not a link the file system follows";
+#endif
     QTemporaryDir folder;
     const QString link = folder.filePath("linked_tests");
     ASSERT_TRUE(QFile::link(QCoreApplication::applicationFilePath(), link));

@@ -84,7 +84,7 @@ TEST_F(IniFileTest, WriteCreatesTheFileAndReplacesValuesInPlace) {
     ASSERT_TRUE(WriteIniString(Path(), "Default", "Basetime", "20"));
     ASSERT_TRUE(WriteIniString(Path(), "Default", "Addtime", "10"));
     ASSERT_TRUE(WriteIniString(Path(), "default", "BASETIME", "600"));
-    EXPECT_EQ(ReadAll(Path()), "[Default]\nBasetime=600\nAddtime=10\n");
+    EXPECT_EQ(ReadAll(Path()), AsCreated("[Default]\nBasetime=600\nAddtime=10\n"));
     EXPECT_EQ(Entries(), QStringList{"Varnel.ini"}); // no temporary file left behind
 }
 
@@ -97,6 +97,9 @@ TEST_F(IniFileTest, WriteKeepsLineEndingsAndByteOrderMark) {
 }
 
 TEST_F(IniFileTest, SymbolicLinkIsReplacedAndItsTargetLeftAlone) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "QFile::link makes a shortcut on Windows, not a link the file system follows";
+#endif
     const QString target = PathOf("target.ini");
     const QByteArray targetBytes = "[Default]\nBasetime=5\nOther=1\n";
     WriteAll(target, targetBytes);
@@ -220,7 +223,7 @@ TEST_F(IniFileTest, AKilledSavesLeftoverIsRemovedByTheNextSave) {
     WriteAll(PathOf("Varnel.ini.saving"), "[Default]\nBasetime=");
     ASSERT_TRUE(WriteIniString(Path(), "Default", "Basetime", "20"));
     EXPECT_EQ(Entries(), QStringList{"Varnel.ini"});
-    EXPECT_EQ(ReadAll(Path()), "[Default]\nBasetime=20\n");
+    EXPECT_EQ(ReadAll(Path()), AsCreated("[Default]\nBasetime=20\n"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Small helpers for tests that work on real files in a temporary folder.
 #pragma once
 
+#include "settings/IniFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -16,6 +18,11 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
 QT_END_NAMESPACE
 
 namespace tikora {
+
+// Lines written with "\n" as a file the clock creates holds them on this platform.
+inline QByteArray AsCreated(QByteArray lines) {
+    return lines.replace("\n", NewFileLineBreak.toByteArray());
+}
 
 inline QByteArray ReadAll(const QString& path) {
     QFile file(path);

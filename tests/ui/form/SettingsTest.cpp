@@ -1,6 +1,7 @@
 // The settings file as the window meets it: what a stored file makes the
 // fields show at start-up, what closing writes, and a value that is no number.
 #include "FormFixture.h"
+#include "settings/IniFile.h"
 #include "ui/controls/Label.h"
 
 #include <QFile>
@@ -71,8 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Files, StoredSettings, ::testing::ValuesIn(storedCases)
 TEST_F(Settings, TheFirstCloseWritesTheSixLines) {
     Open();
     form->close();
-    EXPECT_EQ(ReadFile(),
-              "[Default]\nBasetime=20\nAddtime=10\nAddtimeMoves=40\nMovetime=0\nusetime=no\n");
+    const QByteArray sixLines =
+        "[Default]\nBasetime=20\nAddtime=10\nAddtimeMoves=40\nMovetime=0\nusetime=no\n";
+    EXPECT_EQ(ReadFile(), QByteArray(sixLines).replace("\n", NewFileLineBreak.toByteArray()));
 }
 
 TEST_F(Settings, ANumberStillBeingTypedIsSavedAsTyped) {
@@ -81,7 +83,7 @@ TEST_F(Settings, ANumberStillBeingTypedIsSavedAsTyped) {
     Find<SpinEdit>("SpinEdit1")->Editor()->selectAll();
     QTest::keyClicks(Find<SpinEdit>("SpinEdit1")->Editor(), QStringLiteral("999"));
     form->close();
-    EXPECT_TRUE(ReadFile().contains("Basetime=999\n"));
+    EXPECT_TRUE(ReadFile().contains("Basetime=999" + NewFileLineBreak.toByteArray()));
 }
 
 // A person takes this long at least to read a box; ticks would come meanwhile.
