@@ -28,6 +28,13 @@ SpinEdit::SpinEdit(QWidget* parent)
     SetValue(0);
 }
 
+// QWidget's destructor deletes the editor after this object's own part is
+// gone; a focused editor then reports that it lost the focus, which must not
+// reach ClampTypedNumber.
+SpinEdit::~SpinEdit() {
+    disconnect(editor_, nullptr, this, nullptr);
+}
+
 QToolButton* SpinEdit::MakeStepButton(Qt::ArrowType arrow, int direction) {
     auto* button = new QToolButton(this);
     button->setArrowType(arrow);

@@ -34,6 +34,7 @@ class SpinEdit : public QWidget {
 public:
     // Range 0 to 100, step 1, text "0".
     explicit SpinEdit(QWidget* parent = nullptr);
+    ~SpinEdit() override;
 
     // Changing the range leaves the text as it is.
     void SetMinimum(std::int32_t minimum) { minimum_ = minimum; }

@@ -106,6 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{Qt::Key_A, Qt::AltModifier, "12", false}, KeyCase{Qt::Key_Up, None, "13", false},
         KeyCase{Qt::Key_Down, None, "11", false}));
 
+// Deleting a field while its editor has the focus moves the focus on while
+// the field is half destroyed; that loss of focus must not reach the field.
+TEST_F(SpinEditTest, DeletingTheFocusedFieldIsQuiet) {
+    SetRange(1, 600);
+    SetText(QStringLiteral("999"));
+    ASSERT_TRUE(spin->Editor()->hasFocus());
+    delete spin;
+    spin = nullptr;
+    EXPECT_TRUE(other->hasFocus() || QApplication::focusWidget() == nullptr);
+}
+
 TEST_F(SpinEditTest, LineEditKeysStillEdit) {
     SetText("12");
     QTest::keyClick(spin->Editor(), Qt::Key_Home);
