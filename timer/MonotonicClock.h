@@ -23,4 +23,10 @@ public:
     }
 };
 
+// The one steady clock the program's ticks run on.
+inline const MonotonicClock& SystemClock() {
+    static const SteadyClock clock;
+    return clock;
+}
+
 } // namespace tikora

@@ -10,11 +10,6 @@ using std::chrono::nanoseconds;
 
 namespace {
 
-const MonotonicClock& DefaultClock() {
-    static const SteadyClock clock;
-    return clock;
-}
-
 // QTimer counts whole milliseconds; rounding up keeps a wake-up from ever
 // coming before the tick is due.
 milliseconds WholeMillisecondsAtLeast(nanoseconds delay) {
@@ -24,7 +19,7 @@ milliseconds WholeMillisecondsAtLeast(nanoseconds delay) {
 } // namespace
 
 TickTimer::TickTimer(QObject* parent)
-    : TickTimer(DefaultClock(), parent) {}
+    : TickTimer(SystemClock(), parent) {}
 
 TickTimer::TickTimer(const MonotonicClock& clock, QObject* parent)
     : QObject(parent)

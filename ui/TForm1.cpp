@@ -61,18 +61,13 @@ bool IsUserEvent(QEvent::Type type) {
     }
 }
 
-const MonotonicClock& SystemTickClock() {
-    static const SteadyClock clock;
-    return clock;
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
     : TForm1(SettingsFilePath(), parent) {}
 
 TForm1::TForm1(const QString& settingsPath, QWidget* parent)
-    : TForm1(settingsPath, SystemTickClock(), parent) {}
+    : TForm1(settingsPath, SystemClock(), parent) {}
 
 TForm1::TForm1(const QString& settingsPath, const MonotonicClock& tickClock, QWidget* parent)
     : QWidget(parent)

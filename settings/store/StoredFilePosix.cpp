@@ -1,6 +1,7 @@
 #ifndef _WIN32
 
 #include "settings/store/StoredFile.h"
+#include "settings/store/Transfer.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -40,52 +41,25 @@ Descriptor OpenFolder(const std::filesystem::path& path) {
     return Descriptor(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
-bool ReadUpTo(int fd, std::uint64_t limit, std::string& bytes) {
-    char buffer[64 * 1024];
-    while (bytes.size() < limit) {
-        const std::uint64_t wanted = std::min<std::uint64_t>(sizeof buffer, limit - bytes.size());
-        const ssize_t got = ::read(fd, buffer, wanted);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return false;
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    return true;
+// The system calls, tried again when a signal interrupts them.
+std::int64_t ReadSome(int fd, char* buffer, std::uint64_t size) {
+    ssize_t got = 0;
+    do {
+        got = ::read(fd, buffer, size);
+    } while (got < 0 && errno == EINTR);
+    return got;
+}
+
+std::int64_t WriteSome(int fd, const char* bytes, std::uint64_t size) {
+    ssize_t done = 0;
+    do {
+        done = ::write(fd, bytes, size);
+    } while (done < 0 && errno == EINTR);
+    return done;
 }
 
 bool HasWriteBit(mode_t mode) {
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-}
-
-// Writes everything, or fails where the faults say a full disk would.
-bool WriteAll(int fd, std::string_view bytes, const SaveFaults& faults) {
-    std::uint64_t written = 0;
-    while (written < bytes.size()) {
-        std::uint64_t chunk = bytes.size() - written;
-        const bool fails = faults.writeFailsAtByte && *faults.writeFailsAtByte < written + chunk;
-        if (fails) {
-            chunk = *faults.writeFailsAtByte - written;
-            if (chunk == 0) {
-                errno = ENOSPC;
-                return false;
-            }
-        }
-        const ssize_t done = ::write(fd, bytes.data() + written, chunk);
-        if (done < 0 && errno == EINTR) {
-            continue;
-        }
-        if (done <= 0) {
-            return false;
-        }
-        written += static_cast<std::uint64_t>(done);
-    }
-    return true;
 }
 
 // What stands at the name now, read without following a link.
@@ -112,7 +86,10 @@ bool WriteTemporary(int fd, std::string_view bytes, const struct stat* old,
     if (old != nullptr) {
         TakeOwnership(fd, *old);
     }
-    return WriteAll(fd, bytes, faults) && !faults.syncFails && ::fsync(fd) == 0;
+    const auto writeSome = [fd](const char* data, std::uint64_t size) {
+        return WriteSome(fd, data, size);
+    };
+    return WriteAll(bytes, faults, writeSome) && !faults.syncFails && ::fsync(fd) == 0;
 }
 
 } // namespace
@@ -132,16 +109,11 @@ StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit
         file.kind = FileKind::Other;
         return file;
     }
-    if (!ReadUpTo(fd.Get(), limit + 1, file.bytes)) {
-        file.kind = FileKind::Other;
-        file.bytes.clear();
-        return file;
-    }
-    file.kind = FileKind::Regular;
-    file.whole = file.bytes.size() <= limit;
-    file.bytes.resize(std::min<std::uint64_t>(file.bytes.size(), limit));
-    file.writable = HasWriteBit(status.st_mode) && ::access(path.c_str(), W_OK) == 0;
-    return file;
+    const bool writable = HasWriteBit(status.st_mode) && ::access(path.c_str(), W_OK) == 0;
+    const auto readSome = [&fd](char* buffer, std::uint64_t size) {
+        return ReadSome(fd.Get(), buffer, size);
+    };
+    return ReadRegularFile(readSome, limit, writable);
 }
 
 bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,

@@ -1,8 +1,8 @@
 #ifdef _WIN32
 
 #include "settings/store/StoredFile.h"
+#include "settings/store/Transfer.h"
 
-#include <algorithm>
 #include <utility>
 #include <windows.h>
 
@@ -35,42 +35,16 @@ bool IsLink(DWORD attributes) {
     return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
-bool ReadUpTo(HANDLE handle, std::uint64_t limit, std::string& bytes) {
-    char buffer[64 * 1024];
-    while (bytes.size() < limit) {
-        const DWORD wanted =
-            static_cast<DWORD>(std::min<std::uint64_t>(sizeof buffer, limit - bytes.size()));
-        DWORD got = 0;
-        if (!::ReadFile(handle, buffer, wanted, &got, nullptr)) {
-            return false;
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.append(buffer, got);
-    }
-    return true;
+std::int64_t ReadSome(HANDLE handle, char* buffer, std::uint64_t size) {
+    DWORD got = 0;
+    return ::ReadFile(handle, buffer, static_cast<DWORD>(size), &got, nullptr) ? std::int64_t{got}
+                                                                               : -1;
 }
 
-bool WriteAll(HANDLE handle, std::string_view bytes, const SaveFaults& faults) {
-    std::uint64_t written = 0;
-    while (written < bytes.size()) {
-        std::uint64_t chunk = std::min<std::uint64_t>(bytes.size() - written, 1u << 20);
-        if (faults.writeFailsAtByte && *faults.writeFailsAtByte < written + chunk) {
-            chunk = *faults.writeFailsAtByte - written;
-            if (chunk == 0) {
-                return false;
-            }
-        }
-        DWORD done = 0;
-        if (!::WriteFile(handle, bytes.data() + written, static_cast<DWORD>(chunk), &done,
-                         nullptr) ||
-            done == 0) {
-            return false;
-        }
-        written += done;
-    }
-    return true;
+std::int64_t WriteSome(HANDLE handle, const char* bytes, std::uint64_t size) {
+    DWORD done = 0;
+    return ::WriteFile(handle, bytes, static_cast<DWORD>(size), &done, nullptr) ? std::int64_t{done}
+                                                                                : -1;
 }
 
 bool WriteTemporary(const std::wstring& saving, std::string_view bytes, const SaveFaults& faults) {
@@ -79,8 +53,11 @@ bool WriteTemporary(const std::wstring& saving, std::string_view bytes, const Sa
     if (!file.IsOpen()) {
         return false;
     }
-    const bool written =
-        WriteAll(file.Get(), bytes, faults) && !faults.syncFails && ::FlushFileBuffers(file.Get());
+    const bool written = WriteAll(bytes, faults,
+                                  [&file](const char* data, std::uint64_t size) {
+                                      return WriteSome(file.Get(), data, size);
+                                  }) &&
+                         !faults.syncFails && ::FlushFileBuffers(file.Get());
     return file.Close() && written;
 }
 
@@ -120,16 +97,11 @@ StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit
         file.kind = FileKind::Link;
         return file;
     }
-    if (!ReadUpTo(handle.Get(), limit + 1, file.bytes)) {
-        file.kind = FileKind::Other;
-        file.bytes.clear();
-        return file;
-    }
-    file.kind = FileKind::Regular;
-    file.whole = file.bytes.size() <= limit;
-    file.bytes.resize(std::min<std::uint64_t>(file.bytes.size(), limit));
-    file.writable = (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
-    return file;
+    const bool writable = (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
+    const auto readSome = [&handle](char* buffer, std::uint64_t size) {
+        return ReadSome(handle.Get(), buffer, size);
+    };
+    return ReadRegularFile(readSome, limit, writable);
 }
 
 bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,

@@ -90,7 +90,6 @@ protected:
     // ticks are the ones a test gives, however slow the machine. A test of
     // what the running timer does puts the real clock here before Open().
     FakeClock stillClock;
-    SteadyClock realClock;
     const MonotonicClock* tickClock = &stillClock;
     ModalBoxes boxes; // every box the window opens, from its creation on
     std::unique_ptr<TForm1> form;

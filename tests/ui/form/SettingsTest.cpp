@@ -92,7 +92,7 @@ constexpr std::chrono::milliseconds ReadingTime{1200};
 class BadValues : public Settings {
 protected:
     // The real clock: a tick due while a box stands must be able to come.
-    void SetUp() override { tickClock = &realClock; }
+    void SetUp() override { tickClock = &SystemClock(); }
 
     // Expects one error box per bad value, each left open for a reading; while
     // it stands, the window must already be complete and stopped.
