@@ -10,6 +10,11 @@ bool IsCtrlLetter(const QKeyEvent& event) {
            event.key() <= Qt::Key_Z;
 }
 
+bool TypesPrintableText(const QKeyEvent& event) {
+    const QString text = event.text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+
 // Printable text, or a control character the keyboard itself types.
 bool ProducesCharacter(const QKeyEvent& event) {
     switch (event.key()) {
@@ -20,20 +25,14 @@ bool ProducesCharacter(const QKeyEvent& event) {
     default:
         break;
     }
-    if (IsCtrlLetter(event)) {
-        return true;
-    }
-    const QString text = event.text();
-    return !text.isEmpty() && text.front().isPrint();
+    return IsCtrlLetter(event) || TypesPrintableText(event);
 }
 
 // X11 reports AltGr without the Alt modifier; Windows reports it as Ctrl+Alt,
 // which also types the AltGr character there, so Ctrl+Alt with printable text
 // is typing, and any other Alt combination a command.
 bool IsAltGrCharacter(const QKeyEvent& event) {
-    const QString text = event.text();
-    return event.modifiers().testFlag(Qt::ControlModifier) && !text.isEmpty() &&
-           text.front().isPrint();
+    return event.modifiers().testFlag(Qt::ControlModifier) && TypesPrintableText(event);
 }
 
 } // namespace

@@ -58,7 +58,13 @@ install_clock() {
 
 # start_clock FOLDER: runs FOLDER/tikora and waits for its window to take the focus.
 start_clock() {
-    "$1/tikora" >"$work/clock.log" 2>&1 &
+    run_clock "$1/tikora"
+}
+
+# run_clock COMMAND...: starts the clock by COMMAND and waits for its window
+# to take the focus and show its first picture.
+run_clock() {
+    "$@" >"$work/clock.log" 2>&1 &
     clock_pid=$!
     pids+=("$clock_pid")
     wait_for "the clock's window" "xdotool search --all --onlyvisible --pid $clock_pid --name '^Tikora'"

@@ -1,8 +1,7 @@
 #include "timer/TickTimer.h"
 
-#include "FakeClock.h"
+#include "TickTimerFixture.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -14,31 +13,12 @@ using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 using testing::FakeClock;
 
-// A tick timer on a clock the test moves, with a count of what it emitted
-// and an optional handler run on each tick.
-class TickTimerTest : public ::testing::Test {
+class TickTimerTest : public testing::TickTimerFixture {
 protected:
-    TickTimerTest() {
-        QObject::connect(&timer, &TickTimer::Timeout, [this] {
-            ++ticks;
-            if (onTick) {
-                onTick();
-            }
-        });
-    }
-
     // Moves the clock on and runs what the wake-up runs; returns the ticks it emitted.
     int WakeAfter(nanoseconds elapsed) {
-        clock.Advance(elapsed);
-        const int before = ticks;
-        timer.DeliverDueTicks();
-        return ticks - before;
+        return TicksOf(elapsed, [this] { timer.DeliverDueTicks(); });
     }
-
-    FakeClock clock;
-    TickTimer timer{clock};
-    int ticks = 0;
-    std::function<void()> onTick;
 };
 
 TEST_F(TickTimerTest, StartsDisabledAt100Milliseconds) {

@@ -1,8 +1,7 @@
 // The tick source sleeping through ticks its owner does not need to see at
 // once: every tick still comes, in order, at the planned wake-up or when the
 // owner catches up before a user event.
-#include "FakeClock.h"
-#include "timer/TickTimer.h"
+#include "TickTimerFixture.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -15,15 +14,9 @@ using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 using testing::FakeClock;
 
-class WakePlanTest : public ::testing::Test {
+class WakePlanTest : public testing::TickTimerFixture {
 protected:
     WakePlanTest() {
-        QObject::connect(&timer, &TickTimer::Timeout, [this] {
-            ++ticks;
-            if (onTick) {
-                onTick();
-            }
-        });
         timer.SetWakePlan([this] {
             ++plansAsked;
             return ahead;
@@ -32,24 +25,14 @@ protected:
 
     // Moves the clock to the armed wake-up and runs it; returns the ticks emitted.
     int Wake() {
-        clock.Advance(*timer.WakeTime() - clock.Now());
-        const int before = ticks;
-        timer.DeliverDueTicks();
-        return ticks - before;
+        return TicksOf(*timer.WakeTime() - clock.Now(), [this] { timer.DeliverDueTicks(); });
     }
     int CatchUpAfter(nanoseconds elapsed) {
-        clock.Advance(elapsed);
-        const int before = ticks;
-        timer.CatchUp();
-        return ticks - before;
+        return TicksOf(elapsed, [this] { timer.CatchUp(); });
     }
 
-    FakeClock clock;
-    TickTimer timer{clock};
     std::int64_t ahead = 1;
     int plansAsked = 0;
-    int ticks = 0;
-    std::function<void()> onTick;
 };
 
 TEST_F(WakePlanTest, SleepsUntilThePlannedTickAndEmitsEveryTickThen) {

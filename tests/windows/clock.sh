@@ -35,14 +35,7 @@ unpack_clock() {
 
 # start_clock FOLDER: runs FOLDER/tikora.exe and waits for its window to take the focus.
 start_clock() {
-    "$(wine_loader)" "$(windows_path "$1/tikora.exe")" >"$work/clock.log" 2>&1 &
-    clock_pid=$!
-    pids+=("$clock_pid")
-    wait_for "the clock's window" "xdotool search --all --onlyvisible --pid $clock_pid --name '^Tikora'"
-    window=$(xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Tikora' | head -n 1)
-    xdotool windowactivate --sync "$window"
-    wait_for "the window's focus" "[ \"\$(xdotool getactivewindow)\" = $window ]"
-    sleep 0.5 # the first paint
+    run_clock "$(wine_loader)" "$(windows_path "$1/tikora.exe")"
 }
 
 # crop GEOMETRY NAME: the window's picture inside GEOMETRY (WxH+X+Y), kept as NAME.

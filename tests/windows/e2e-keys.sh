@@ -17,24 +17,21 @@ black_runs() {
     expect_pixel 430 299 "$face" "$1"
 }
 
-press Return # Start: White's clock runs
-sleep 1.2    # past the switch guard
+press Return # Start: White's clock runs, and the switch guard is down
+read_out_changes white 1
 white_runs "White's clock runs after Start"
 
 press alt+a
-sleep 0.3
-white_runs "Alt+A does not pass the move"
+keeps_pixel 430 299 "#FFFFFF" "Alt+A does not pass the move"
 
 # Wine passes AltGr on as no modifier at all, as X11 does.
 press ISO_Level3_Shift+q
-sleep 0.3
 black_runs "AltGr+Q passes the move"
 
 # Windows turns Ctrl+Alt into AltGr and reports AltGr as Ctrl+Alt; Wine does
 # that for Ctrl+Alt typed as such.
-sleep 1.2
+read_out_changes black 2 # the switch guard's second
 press ctrl+alt+q
-sleep 0.3
 white_runs "Ctrl+Alt+Q, AltGr+Q as Windows reports it, passes the move"
 
 close_clock

@@ -1,7 +1,7 @@
 // The settings file as the window meets it: what a stored file makes the
 // fields show at start-up, what closing writes, and a value that is no number.
+#include "../../settings/TestFiles.h"
 #include "FormFixture.h"
-#include "settings/IniFile.h"
 #include "ui/controls/Label.h"
 
 #include <QFile>
@@ -72,9 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Files, StoredSettings, ::testing::ValuesIn(storedCases)
 TEST_F(Settings, TheFirstCloseWritesTheSixLines) {
     Open();
     form->close();
-    const QByteArray sixLines =
-        "[Default]\nBasetime=20\nAddtime=10\nAddtimeMoves=40\nMovetime=0\nusetime=no\n";
-    EXPECT_EQ(ReadFile(), QByteArray(sixLines).replace("\n", NewFileLineBreak.toByteArray()));
+    EXPECT_EQ(ReadFile(), AsCreated("[Default]\nBasetime=20\nAddtime=10\nAddtimeMoves=40\n"
+                                    "Movetime=0\nusetime=no\n"));
 }
 
 TEST_F(Settings, ANumberStillBeingTypedIsSavedAsTyped) {
@@ -83,7 +82,7 @@ TEST_F(Settings, ANumberStillBeingTypedIsSavedAsTyped) {
     Find<SpinEdit>("SpinEdit1")->Editor()->selectAll();
     QTest::keyClicks(Find<SpinEdit>("SpinEdit1")->Editor(), QStringLiteral("999"));
     form->close();
-    EXPECT_TRUE(ReadFile().contains("Basetime=999" + NewFileLineBreak.toByteArray()));
+    EXPECT_TRUE(ReadFile().contains(AsCreated("Basetime=999\n")));
 }
 
 // A person takes this long at least to read a box; ticks would come meanwhile.

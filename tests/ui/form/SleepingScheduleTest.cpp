@@ -180,10 +180,10 @@ private:
     // Runs every wake-up due by `time` at the time it is due.
     void RunUntil(milliseconds time) {
         const nanoseconds until = origin_ + time;
-        while (FindIn<TickTimer>(*form_, "Timer1")->IsEnabled() &&
-               *FindIn<TickTimer>(*form_, "Timer1")->WakeTime() <= until) {
-            clock_.Advance(*FindIn<TickTimer>(*form_, "Timer1")->WakeTime() - clock_.Now());
-            FindIn<TickTimer>(*form_, "Timer1")->DeliverDueTicks();
+        TickTimer& timer = *FindIn<TickTimer>(*form_, "Timer1");
+        while (timer.IsEnabled() && *timer.WakeTime() <= until) {
+            clock_.Advance(*timer.WakeTime() - clock_.Now());
+            timer.DeliverDueTicks();
             ++record_.wakeUps;
         }
         clock_.Advance(until - clock_.Now());
@@ -191,27 +191,30 @@ private:
 
     void Handle(const UserEvent& event) {
         TForm1& form = *form_;
+        const auto click = [&form](const char* name) {
+            QTest::mouseClick(FindIn<QWidget>(form, name), Qt::LeftButton);
+        };
         switch (event.action) {
         case Action::Start:
-            QTest::mouseClick(FindIn<Button>(form, "ButtonStart"), Qt::LeftButton);
+            click("ButtonStart");
             break;
         case Action::TypeLetter:
             QTest::keyClick(Focused(), Qt::Key_A);
             break;
         case Action::ClickSwitch:
-            QTest::mouseClick(FindIn<Button>(form, "ButtonPlay"), Qt::LeftButton);
+            click("ButtonPlay");
             break;
         case Action::Pause:
-            QTest::mouseClick(FindIn<Button>(form, "Button4"), Qt::LeftButton);
+            click("Button4");
             break;
         case Action::Continue:
-            QTest::mouseClick(FindIn<Button>(form, "Button5"), Qt::LeftButton);
+            click("Button5");
             break;
         case Action::Stop:
-            QTest::mouseClick(FindIn<Button>(form, "ButtonStop"), Qt::LeftButton);
+            click("ButtonStop");
             break;
         case Action::ClickGauge:
-            QTest::mouseClick(FindIn<Gauge>(form, "GaugeWhite"), Qt::LeftButton);
+            click("GaugeWhite");
             break;
         case Action::Key:
             if (event.field != nullptr) {
