@@ -4,18 +4,15 @@
 #include "settings/IniText.h"
 #include "settings/store/StoredFile.h"
 
-#include <QFile>
 #include <optional>
 
 namespace tikora {
 namespace {
 
+// UTF-16 to the platform's own form: wide on Windows, UTF-8 elsewhere, which
+// is how Qt 6 names files on Unix too.
 std::filesystem::path StorePath(const QString& path) {
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
+    return path.toStdU16String();
 }
 
 QByteArray FromStd(const std::string& bytes) {
