@@ -81,12 +81,18 @@ close_clock() {
     # Alt+F4 goes to the active window; after a maximise the window manager
     # may still be handing the focus back.
     wait_for "the window's focus" "[ \"\$(xdotool getactivewindow)\" = $window ]"
-    xdotool key --clearmodifiers alt+F4
-    for _ in $(seq 100); do
-        kill -0 "$clock_pid" 2>/dev/null || break
-        sleep 0.1
+    # Openbox, busy finishing a title-bar double-click on a loaded machine,
+    # now and then drops the key before any close request reaches the clock
+    # (no settings file is written); a person presses again. A clock that
+    # ignores close requests still fails after the third press.
+    for _ in 1 2 3; do
+        xdotool key --clearmodifiers alt+F4
+        for _ in $(seq 50); do
+            kill -0 "$clock_pid" 2>/dev/null || break 2
+            sleep 0.1
+        done
     done
-    kill -0 "$clock_pid" 2>/dev/null && fail "the clock did not end after the close request"
+    kill -0 "$clock_pid" 2>/dev/null && fail "the clock did not end after three close requests"
     wait "$clock_pid" || fail "the clock ended with status $?: $(cat "$work/clock.log")"
 }
 
