@@ -27,20 +27,32 @@ constexpr int ReadOutHeight = 111;
 constexpr int MoveCounterHeight = 107;
 constexpr int Bevel = 1;
 
-// The designed family, then its metric twin. Families installed here come
-// first, keeping their order, so Qt matches at once instead of looking up a
-// missing family before each fallback; where the designed family is
-// installed it still comes first and is the one used.
-QStringList InstalledFirst(const QString& designed, const QString& fallback) {
-    if (QFontDatabase::hasFamily(designed) || !QFontDatabase::hasFamily(fallback)) {
-        return {designed, fallback};
+// The designed family where it is installed, else its metric twin where that
+// is. Asking for just the family that is there lets Qt match it at once: a
+// missing family is looked up before each fallback, and a second family in
+// the list has Qt sort every installed font into a fallback list as each
+// font is loaded, where it otherwise does so only for a character the family
+// lacks. With neither installed, both are asked for and Qt substitutes. The
+// installed families are read once, as Qt reads them anyway to match the
+// first font; asking for one family by name would also run the font
+// configuration's alias rules, a cost of its own at each call.
+QStringList DesignedOrTwin(const QString& designed, const QString& twin) {
+    static const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    };
+    if (isInstalled(designed)) {
+        return {designed};
     }
-    return {fallback, designed};
+    if (isInstalled(twin)) {
+        return {twin};
+    }
+    return {designed, twin};
 }
 
 QFont ArialFont(int pixelSize, bool bold) {
     static const QStringList families =
-        InstalledFirst(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        DesignedOrTwin(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont font;
     font.setFamilies(families);
     font.setPixelSize(pixelSize);
@@ -51,7 +63,7 @@ QFont ArialFont(int pixelSize, bool bold) {
 QFont WindowFont() {
     QFont font;
     font.setFamilies(
-        InstalledFirst(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")));
+        DesignedOrTwin(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")));
     font.setPixelSize(13);
     return font;
 }

@@ -1,5 +1,6 @@
 // The controls' fonts resolve to the very fonts the designed family lists
-// resolve to on this machine, although the window puts installed families first.
+// resolve to on this machine, although the window asks only for the family
+// that is installed.
 #include "FormFixture.h"
 #include "ui/controls/Gauge.h"
 #include "ui/controls/Label.h"
