@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tikora::bench {
 namespace {
@@ -36,7 +37,8 @@ using std::chrono::nanoseconds;
 using Clock = std::chrono::steady_clock;
 
 // Counts the paint events of every widget in one window and notes when the
-// first frame is done: the event loop's next turn after the first paint.
+// first frame is done: the event loop's next turn after the first paint. The
+// time is taken there, before whatever else that turn runs (the window icon).
 class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QWidget& window)
@@ -45,14 +47,15 @@ public:
     }
 
     int Paints() const { return paints_; }
-    bool FrameDone() const { return frameDone_; }
+    bool FrameDone() const { return frameDone_.has_value(); }
+    Clock::time_point FrameDoneAt() const { return *frameDone_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == &window_ &&
             paints_++ == 0) {
-            QTimer::singleShot(0, this, [this] { frameDone_ = true; });
+            QTimer::singleShot(0, this, [this] { frameDone_ = Clock::now(); });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -60,7 +63,7 @@ protected:
 private:
     const QWidget& window_;
     int paints_ = 0;
-    bool frameDone_ = false;
+    std::optional<Clock::time_point> frameDone_;
 };
 
 // The floor: one window, one label in the clock's read-out font, and a plain
@@ -178,8 +181,11 @@ int RunChild(const QString& kind, std::chrono::seconds length, Clock::time_point
     while (!watch.FrameDone()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    const nanoseconds toFrame = Clock::now() - mainEntered;
-    std::printf("frame main_ns=%lld\n", static_cast<long long>(toFrame.count()));
+    const nanoseconds toFrame = watch.FrameDoneAt() - mainEntered;
+    // The steady clock is the system's monotonic one, shared by every process,
+    // so the parent can measure from its own launch time to this instant.
+    std::printf("frame main_ns=%lld at_ns=%lld\n", static_cast<long long>(toFrame.count()),
+                static_cast<long long>(watch.FrameDoneAt().time_since_epoch().count()));
     std::fflush(stdout);
     if (length.count() == 0) {
         return 0;
@@ -247,8 +253,10 @@ ChildResult Launch(const QString& kind, std::chrono::seconds length) {
         while (child.canReadLine()) {
             const QString line = QString::fromUtf8(child.readLine()).trimmed();
             if (line.startsWith(QLatin1String("frame"))) {
-                result.StartToFrame = Clock::now() - launched;
                 result.Frame = ParseFields(line);
+                const Clock::time_point frameDone{
+                    nanoseconds{static_cast<std::int64_t>(result.Frame.value("at_ns"))}};
+                result.StartToFrame = frameDone - launched;
             } else if (line.startsWith(QLatin1String("run"))) {
                 result.Run = ParseFields(line);
             }
@@ -308,31 +316,54 @@ void PrintRunningCost(std::chrono::seconds length) {
     std::fflush(stdout);
 }
 
+// The median of a[i] / b[i].
+double MedianRatio(const std::vector<nanoseconds>& a, const std::vector<nanoseconds>& b) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        ratios.push_back(
+            Ratio(static_cast<double>(a[i].count()), static_cast<double>(b[i].count())));
+    }
+    if (ratios.empty()) {
+        return 0.0;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 2];
+}
+
 void PrintStartup(int runs) {
-    std::printf("6. process start to first painted frame, %d runs each\n", runs);
+    std::printf("6. process start to first painted frame, %d runs each, taken in turn\n", runs);
     const std::vector<std::pair<const char*, std::string>> kinds{
         {"window", "TForm1"},
         {"window-icon-first", "TForm1, icon before the frame"},
         {"floor", "bare label"}};
-    std::vector<double> medians;
-    for (const auto& [kind, name] : kinds) {
-        std::vector<nanoseconds> fromLaunch;
-        std::vector<nanoseconds> fromMain;
-        for (int i = 0; i < runs; ++i) {
-            const ChildResult result = Launch(kind, std::chrono::seconds{0});
-            fromLaunch.push_back(result.StartToFrame);
-            fromMain.push_back(
+    // One start-up of each kind in turn, so that a change in the machine's
+    // load during the run weighs on every kind alike.
+    std::vector<std::vector<nanoseconds>> fromLaunch(kinds.size());
+    std::vector<std::vector<nanoseconds>> fromMain(kinds.size());
+    for (int i = 0; i < runs; ++i) {
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            const ChildResult result = Launch(kinds[k].first, std::chrono::seconds{0});
+            fromLaunch[k].push_back(result.StartToFrame);
+            fromMain[k].push_back(
                 nanoseconds{static_cast<std::int64_t>(result.Frame.value("main_ns"))});
         }
-        const Spread launch = SpreadMs(fromLaunch);
-        const Spread main = SpreadMs(fromMain);
-        PrintSpread(name + ", from launch", launch);
-        PrintSpread(name + ", from main()", main);
+    }
+    std::vector<double> medians;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const Spread launch = SpreadMs(fromLaunch[k]);
+        const Spread main = SpreadMs(fromMain[k]);
+        PrintSpread(kinds[k].second + ", from launch", launch);
+        PrintSpread(kinds[k].second + ", from main()", main);
         medians.push_back(launch.Median);
         medians.push_back(main.Median);
     }
     std::printf("  TForm1 / bare label, median from launch %.2f, from main() %.2f\n",
                 Ratio(medians[0], medians[4]), Ratio(medians[1], medians[5]));
+    // Start-ups of one round follow each other within a fraction of a second,
+    // so their ratio changes less with the machine's load than the medians do.
+    std::printf("  TForm1 / bare label within each round, median from launch %.2f, from main() "
+                "%.2f\n",
+                MedianRatio(fromLaunch[0], fromLaunch[2]), MedianRatio(fromMain[0], fromMain[2]));
     std::printf("  TForm1 / TForm1 with the icon first, median from launch %.2f, from main() "
                 "%.2f\n",
                 Ratio(medians[0], medians[2]), Ratio(medians[1], medians[3]));
