@@ -13,15 +13,20 @@
 #include "ui/controls/Label.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -108,6 +113,99 @@ private:
     int tenths_ = 12000;
 };
 
+// A second floor: the clock window's kinds of controls, with its captions,
+// places and font sizes, made of Qt's stock widgets and fonts asked for by
+// their designed families, as a plain Qt program would write it. Against it,
+// TForm1's start-up shows what its own code adds to Qt's work for such a
+// window.
+class StockControlsWindow : public QWidget {
+public:
+    StockControlsWindow() {
+        resize(815, 456);
+        setFont(Font("MS Sans Serif", 13, false));
+        auto* panel = Add<QFrame>(this, {0, 0, 815, 456});
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Raised);
+        AddTimeControl(panel);
+        AddButton(panel, "Black To Play", {32, 64, 97, 25});
+        AddButton(panel, "Start", {152, 64, 75, 25});
+        AddButton(panel, "Stop", {232, 64, 75, 25})->setEnabled(false);
+        AddButton(panel, "Pause", {344, 64, 75, 25});
+        AddButton(panel, "Continue", {424, 64, 75, 25})->setEnabled(false);
+        AddClockPanel(panel, {8, 96, 393, 249});
+        AddClockPanel(panel, {408, 96, 396, 249});
+        auto* moves = AddLabel(panel, "0 move", {1, 348, 813, 107});
+        moves->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        moves->setFont(Font("Arial", 96, false));
+        AddSpinBox(this, {616, 24, 49, 26});
+    }
+
+private:
+    static QFont Font(const char* family, int pixelSize, bool bold) {
+        QFont font(QString::fromLatin1(family));
+        font.setPixelSize(pixelSize);
+        font.setBold(bold);
+        return font;
+    }
+
+    template <typename Control> static Control* Add(QWidget* parent, QRect geometry) {
+        auto* control = new Control(parent);
+        control->setGeometry(geometry);
+        return control;
+    }
+
+    static QLabel* AddLabel(QWidget* parent, const char* text, QRect geometry) {
+        auto* label = Add<QLabel>(parent, geometry);
+        label->setText(QString::fromLatin1(text));
+        return label;
+    }
+
+    static QPushButton* AddButton(QWidget* parent, const char* caption, QRect geometry) {
+        auto* button = Add<QPushButton>(parent, geometry);
+        button->setText(QString::fromLatin1(caption));
+        return button;
+    }
+
+    static void AddSpinBox(QWidget* parent, QRect geometry) {
+        Add<QSpinBox>(parent, geometry)->setValue(20);
+    }
+
+    static QGroupBox* AddGroupBox(QWidget* parent, const char* caption, QRect geometry) {
+        auto* box = Add<QGroupBox>(parent, geometry);
+        box->setTitle(QString::fromLatin1(caption));
+        return box;
+    }
+
+    static void AddTimeControl(QWidget* panel) {
+        QGroupBox* first = AddGroupBox(panel, "First X moves", {8, 8, 329, 49});
+        AddLabel(first, "Start Time (mn) :", {16, 16, 100, 13});
+        AddSpinBox(first, {120, 16, 49, 26});
+        AddLabel(first, "Per move (s) :", {176, 16, 84, 13});
+        AddSpinBox(first, {264, 16, 57, 26});
+        QGroupBox* after = AddGroupBox(panel, "After X moves", {344, 8, 457, 49});
+        AddLabel(after, "Added time (mn) : ", {16, 16, 108, 13});
+        AddSpinBox(after, {128, 16, 49, 26});
+        AddLabel(after, "After (moves) :", {184, 16, 88, 13});
+        auto* option = Add<QCheckBox>(after, {336, 16, 113, 17});
+        option->setText(QStringLiteral("Use this option"));
+    }
+
+    static void AddClockPanel(QWidget* parent, QRect geometry) {
+        auto* panel = Add<QFrame>(parent, geometry);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Raised);
+        const int inner = geometry.width() - 16;
+        auto* time = AddLabel(panel, "00:20:00", {1, 1, geometry.width() - 2, 111});
+        time->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        time->setFont(Font("Arial", 96, true));
+        auto* gauge = Add<QProgressBar>(panel, {8, 104, inner, 65});
+        gauge->setRange(0, 1000);
+        gauge->setValue(1000);
+        gauge->setFont(Font("Arial", 32, false));
+        Add<QFrame>(panel, {8, 167, inner, 62})->setFrameShape(QFrame::Box);
+    }
+};
+
 struct Window {
     std::unique_ptr<QWidget> Widget;
     std::function<void()> Show;
@@ -124,6 +222,11 @@ bool IsFloor(const QString& kind) {
 }
 
 Window MakeFloor(const QString& kind) {
+    if (kind == QLatin1String("floor-controls")) {
+        auto stock = std::make_unique<StockControlsWindow>();
+        StockControlsWindow* raw = stock.get();
+        return {std::move(stock), [raw] { raw->show(); }, [] {}};
+    }
     const bool everyTick = kind == QLatin1String("floor");
     auto bare = std::make_unique<BareLabelWindow>(
         everyTick, kind == QLatin1String("floor-1hz") ? 1000ms : 100ms);
@@ -335,7 +438,8 @@ void PrintStartup(int runs) {
     const std::vector<std::pair<const char*, std::string>> kinds{
         {"window", "TForm1"},
         {"window-icon-first", "TForm1, icon before the frame"},
-        {"floor", "bare label"}};
+        {"floor", "bare label"},
+        {"floor-controls", "stock controls"}};
     // One start-up of each kind in turn, so that a change in the machine's
     // load during the run weighs on every kind alike.
     std::vector<std::vector<nanoseconds>> fromLaunch(kinds.size());
@@ -364,6 +468,12 @@ void PrintStartup(int runs) {
     std::printf("  TForm1 / bare label within each round, median from launch %.2f, from main() "
                 "%.2f\n",
                 MedianRatio(fromLaunch[0], fromLaunch[2]), MedianRatio(fromMain[0], fromMain[2]));
+    std::printf("  TForm1 / stock controls, median from launch %.2f, from main() %.2f; within "
+                "each round %.2f, %.2f\n",
+                Ratio(medians[0], medians[6]), Ratio(medians[1], medians[7]),
+                MedianRatio(fromLaunch[0], fromLaunch[3]), MedianRatio(fromMain[0], fromMain[3]));
+    std::printf("  stock controls / bare label, median from launch %.2f, from main() %.2f\n",
+                Ratio(medians[6], medians[4]), Ratio(medians[7], medians[5]));
     std::printf("  TForm1 / TForm1 with the icon first, median from launch %.2f, from main() "
                 "%.2f\n",
                 Ratio(medians[0], medians[2]), Ratio(medians[1], medians[3]));
