@@ -20,22 +20,57 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Prints what the clock, the X server and the window manager wrote, so that a
+# failure shows its cause.
 fail() {
     echo "FAIL: $*" >&2
-    [ -f "$work/clock.log" ] && sed 's/^/clock: /' "$work/clock.log" >&2
+    local name
+    for name in clock xvfb openbox; do
+        [ -s "$work/$name.log" ] && sed "s/^/$name: /" "$work/$name.log" >&2
+    done
     exit 1
 }
 
-# Starts Xvfb on a free display, then openbox on it.
+# Starts Xvfb on a free display, then openbox on it. The display is chosen
+# here rather than by Xvfb's -displayfd, which skips the X server's lock file:
+# servers started at the same moment by tests run side by side then took one
+# number, and a window manager could not open its display.
 start_x() {
-    local size=${1:-1280x1024}
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
-    wait_for "the X server" "[ -s '$work/display' ]"
-    export DISPLAY=":$(cat "$work/display")"
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    wait_for "the window manager" "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+    local size=${1:-1280x1024} number
+    # Tests started together try different numbers first.
+    local first=$((100 + $$ % 400))
+    for number in $(seq "$first" 599) $(seq 100 $((first - 1))); do
+        [ -e "/tmp/.X$number-lock" ] && continue
+        if try_x_server "$number" "$size"; then
+            export DISPLAY=":$number"
+            openbox --sm-disable >"$work/openbox.log" 2>&1 &
+            pids+=($!)
+            wait_for "the window manager" "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+            return 0
+        fi
+    done
+    fail "no free display for the X server"
+}
+
+# try_x_server NUMBER SIZE: starts Xvfb on display NUMBER and succeeds once it
+# answers there; fails if another server holds the display. The lock file,
+# which the X server takes atomically, names the server that owns it.
+try_x_server() {
+    Xvfb ":$1" -screen 0 "${2}x24" -nolisten tcp 2>"$work/xvfb.log" &
+    local pid=$!
+    pids+=("$pid")
+    for _ in $(seq 200); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid" 2>/dev/null || true
+            return 1
+        fi
+        if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")" = "$pid" ] &&
+            xprop -display ":$1" -root >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "timed out waiting for the X server on display $1"
 }
 
 # wait_for WHAT COMMAND: retries COMMAND for up to 20 seconds.
