@@ -4,7 +4,8 @@
 // offscreen platform, for the real window TForm1 started as the program
 // starts it, for TForm1 with one of its savings undone, and for the floors:
 // a bare Qt window redrawing one large label every tick, on change, or from a
-// timer that wakes once a second. Prints figures and ratios only.
+// timer that wakes once a second, and for start-up the clock window's controls
+// made of Qt's stock widgets. Prints figures and ratios only.
 #include "Figures.h"
 #include "ProcessStats.h"
 #include "timer/TickTimer.h"
