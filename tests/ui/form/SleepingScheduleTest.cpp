@@ -36,11 +36,12 @@ using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 
-enum class Action { Start, TypeLetter, ClickSwitch, Pause, Continue, Stop, ClickGauge, Key, Close };
+enum class Action { Click, TypeLetter, Key, Close };
 
 struct UserEvent {
     milliseconds at;
     Action action;
+    const char* control = nullptr;         // for Action::Click, the control's name
     Qt::Key key = Qt::Key_unknown;         // for Action::Key, typed into the focused control
     SpinEdit* (*field)(TForm1&) = nullptr; // clicked first when set
 };
@@ -96,24 +97,31 @@ std::vector<UserEvent> Script() {
         return now;
     };
     const auto edit = [&](SpinEdit* (*field)(TForm1&), std::vector<Qt::Key> keys) {
-        events.push_back({at(4), Action::Key, Qt::Key_End, field});
+        events.push_back({at(4), Action::Key, nullptr, Qt::Key_End, field});
         for (int i = 0; i < 3; ++i) {
-            events.push_back({at(1), Action::Key, Qt::Key_Backspace});
+            events.push_back({at(1), Action::Key, nullptr, Qt::Key_Backspace});
         }
         for (Qt::Key key : keys) {
-            events.push_back({at(1), Action::Key, key});
+            events.push_back({at(1), Action::Key, nullptr, key});
         }
-        events.push_back({at(1), Action::Key, Qt::Key_Tab});
+        events.push_back({at(1), Action::Key, nullptr, Qt::Key_Tab});
     };
+    const auto click = [&](int steps, const char* control) {
+        events.push_back({at(steps), Action::Click, control});
+    };
+    const auto typeLetter = [&](int steps) { events.push_back({at(steps), Action::TypeLetter}); };
     edit(StartTimeField, {Qt::Key_1});
-    events.push_back({at(10), Action::Start});
+    click(10, "ButtonStart");
     for (int move = 1; move <= 120; ++move) {
-        events.push_back(
-            {at(pace(random)), move % 2 == 0 ? Action::ClickSwitch : Action::TypeLetter});
+        if (move % 2 == 0) {
+            click(pace(random), "ButtonPlay");
+        } else {
+            typeLetter(pace(random));
+        }
         if (move % 17 == 0) {
-            events.push_back({at(pace(random)), Action::Pause});
-            events.push_back({at(pace(random)), Action::TypeLetter}); // a switch while paused
-            events.push_back({at(pace(random) + 40), Action::Continue});
+            click(pace(random), "Button4");      // Pause
+            typeLetter(pace(random));            // a switch while paused
+            click(pace(random) + 40, "Button5"); // Continue
         }
         if (move == 30) {
             edit(StartTimeField, {Qt::Key_2}); // the gauges follow at the next tick
@@ -122,18 +130,18 @@ std::vector<UserEvent> Script() {
             edit(IncrementField, {Qt::Key_3});
         }
         if (move == 70) {
-            events.push_back({at(pace(random)), Action::ClickGauge});
+            click(pace(random), "GaugeWhite"); // does not switch
         }
         if (move == 100) {
             edit(StartTimeField, {Qt::Key_1});
         }
     }
-    events.push_back({at(8000), Action::ClickGauge}); // long enough for a clock to run out
-    events.push_back({at(20), Action::Start});
+    click(8000, "GaugeWhite"); // long enough for a clock to run out
+    click(20, "ButtonStart");
     for (int move = 1; move <= 10; ++move) {
-        events.push_back({at(pace(random)), Action::TypeLetter});
+        typeLetter(pace(random));
     }
-    events.push_back({at(7), Action::Stop});
+    click(7, "ButtonStop");
     events.push_back({at(30), Action::Close});
     return events;
 }
@@ -191,30 +199,12 @@ private:
 
     void Handle(const UserEvent& event) {
         TForm1& form = *form_;
-        const auto click = [&form](const char* name) {
-            QTest::mouseClick(FindIn<QWidget>(form, name), Qt::LeftButton);
-        };
         switch (event.action) {
-        case Action::Start:
-            click("ButtonStart");
+        case Action::Click:
+            QTest::mouseClick(FindIn<QWidget>(form, event.control), Qt::LeftButton);
             break;
         case Action::TypeLetter:
             QTest::keyClick(Focused(), Qt::Key_A);
-            break;
-        case Action::ClickSwitch:
-            click("ButtonPlay");
-            break;
-        case Action::Pause:
-            click("Button4");
-            break;
-        case Action::Continue:
-            click("Button5");
-            break;
-        case Action::Stop:
-            click("ButtonStop");
-            break;
-        case Action::ClickGauge:
-            click("GaugeWhite");
             break;
         case Action::Key:
             if (event.field != nullptr) {
