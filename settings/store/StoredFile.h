@@ -4,7 +4,8 @@
 //
 // Knows nothing of INI text or encodings. The replace writes a temporary file
 // of a fixed name beside the file (so a killed save leaves at most one, which
-// the next save removes), syncs it and renames it over the path: a link at
+// the next save removes; saves in one folder take turns, so that none removes
+// another's), syncs it and renames it over the path: a link at
 // the path is replaced, never written through. A file that exists keeps its
 // permissions and, where the process may set them, its owner and group; a file
 // without write permission is read-only for every user, root included.

@@ -4,8 +4,11 @@
 #include "settings/store/Transfer.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -56,6 +59,26 @@ std::int64_t WriteSome(int fd, const char* bytes, std::uint64_t size) {
         done = ::write(fd, bytes, size);
     } while (done < 0 && errno == EINTR);
     return done;
+}
+
+// Saves of one folder's files take turns: each removes the temporary file a
+// killed save left, which must never be the one another clock is writing.
+// Waits a bounded time, so that a lock held for ever stops the save rather
+// than the clock. Where the folder cannot be locked at all (some network file
+// systems) the save goes on as before.
+bool TakeTurn(int folder) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return true; // no locks here
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
 }
 
 bool HasWriteBit(mode_t mode) {
@@ -118,8 +141,8 @@ StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit
 
 bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,
                        const SaveFaults& faults) {
-    const Descriptor folder = OpenFolder(path);
-    if (!folder.IsOpen()) {
+    const Descriptor folder = OpenFolder(path); // closing it ends the turn
+    if (!folder.IsOpen() || !TakeTurn(folder.Get())) {
         return false;
     }
     const std::string name = path.filename().string();

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #ifdef Q_OS_LINUX
 #include <sys/mount.h>
+#endif
+#ifndef Q_OS_WIN
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -124,6 +127,54 @@ TEST_F(FullDisk, TheOldFileStaysByteForByte) {
         EXPECT_EQ(EntriesOf(mountPoint_), (QStringList{"filler", "Varnel.ini"}));
         QFile::remove(mountPoint_ + "/filler");
     }
+}
+
+#endif
+
+#ifndef Q_OS_WIN
+
+// Clocks closing in one folder at the same moment, as real processes whose
+// saves are large enough to overlap: every save is made whole, and what stands
+// at the path is always one save's bytes, never a part or a mix.
+TEST_F(InTemporaryFolder, SavesAtTheSameMomentEachStandWholeOrNotAtAll) {
+    constexpr int Savers = 3;
+    constexpr int SavesEach = 20;
+    constexpr std::size_t Size = 256 * 1024;
+    const std::filesystem::path path = StdPath(PathOf("Varnel.ini"));
+    std::vector<pid_t> savers;
+    for (int saver = 0; saver < Savers; ++saver) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const std::string bytes(Size, static_cast<char>('a' + saver));
+            int failed = 0;
+            for (int i = 0; i < SavesEach; ++i) {
+                failed += store::ReplaceStoredFile(path, bytes) ? 0 : 1;
+            }
+            ::_exit(failed);
+        }
+        savers.push_back(child);
+    }
+    const auto isOneSave = [](const QByteArray& bytes) {
+        return bytes.size() == static_cast<qsizetype>(Size) && bytes[0] >= 'a' &&
+               bytes[0] < 'a' + Savers && bytes.count(bytes[0]) == bytes.size();
+    };
+    int torn = 0;
+    std::vector<int> failedSaves;
+    while (failedSaves.size() < savers.size()) {
+        QFile file(PathOf("Varnel.ini"));
+        if (file.open(QIODevice::ReadOnly) && !isOneSave(file.readAll())) {
+            ++torn;
+        }
+        int status = 0;
+        if (::waitpid(-1, &status, WNOHANG) > 0) {
+            failedSaves.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        }
+    }
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(failedSaves, std::vector<int>(Savers, 0));
+    EXPECT_TRUE(isOneSave(ReadAll(PathOf("Varnel.ini"))));
+    EXPECT_EQ(EntriesOf(FolderPath()), QStringList{"Varnel.ini"});
 }
 
 #endif
