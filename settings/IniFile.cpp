@@ -20,8 +20,9 @@ QByteArray FromStd(const std::string& bytes) {
 }
 
 // The text a write starts from and how to write it back, or nothing when the
-// file must be left alone: too large, read-only, unreadable, or UTF-16 that
-// would not come back as it was. A link is replaced by a file of our own,
+// file must be left alone: too large, unreadable, or UTF-16 that would not
+// come back as it was. A read-only file is refused by the replace itself,
+// which looks at the file it is about to replace. A link is replaced by a file of our own,
 // which starts empty: copying its target could publish a file the link was
 // planted to reach.
 std::optional<DecodedIni> TextToEdit(const store::StoredFile& file) {
@@ -34,7 +35,7 @@ std::optional<DecodedIni> TextToEdit(const store::StoredFile& file) {
     case store::FileKind::Other:
         return std::nullopt;
     }
-    if (!file.whole || !file.writable) {
+    if (!file.whole) {
         return std::nullopt;
     }
     DecodedIni decoded = DecodeIni(FromStd(file.bytes));

@@ -28,9 +28,8 @@ enum class FileKind {
 
 struct StoredFile {
     FileKind kind = FileKind::Missing;
-    std::string bytes;     // a regular file's first bytes, at most the limit
-    bool whole = false;    // the file held no more than the limit
-    bool writable = false; // a regular file the save may replace
+    std::string bytes;  // a regular file's first bytes, at most the limit
+    bool whole = false; // the file held no more than the limit
 };
 
 // Opens the path once and checks what was opened before reading from it.

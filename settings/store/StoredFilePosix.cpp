@@ -132,11 +132,10 @@ StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit
         file.kind = FileKind::Other;
         return file;
     }
-    const bool writable = HasWriteBit(status.st_mode) && ::access(path.c_str(), W_OK) == 0;
     const auto readSome = [&fd](char* buffer, std::uint64_t size) {
         return ReadSome(fd.Get(), buffer, size);
     };
-    return ReadRegularFile(readSome, limit, writable);
+    return ReadRegularFile(readSome, limit);
 }
 
 bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,

@@ -97,11 +97,10 @@ StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit
         file.kind = FileKind::Link;
         return file;
     }
-    const bool writable = (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
     const auto readSome = [&handle](char* buffer, std::uint64_t size) {
         return ReadSome(handle.Get(), buffer, size);
     };
-    return ReadRegularFile(readSome, limit, writable);
+    return ReadRegularFile(readSome, limit);
 }
 
 bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,

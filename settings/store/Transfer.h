@@ -18,8 +18,7 @@ inline constexpr std::uint64_t TransferChunk = 64 * 1024;
 // gives the number of bytes read, 0 at the end, or less on an error. One byte
 // past the limit tells a file larger than it. An error leaves nothing that
 // could be taken for the file: Other, without bytes.
-template <typename ReadSome>
-StoredFile ReadRegularFile(ReadSome readSome, std::uint64_t limit, bool writable) {
+template <typename ReadSome> StoredFile ReadRegularFile(ReadSome readSome, std::uint64_t limit) {
     StoredFile file;
     char buffer[TransferChunk];
     while (file.bytes.size() <= limit) {
@@ -39,7 +38,6 @@ StoredFile ReadRegularFile(ReadSome readSome, std::uint64_t limit, bool writable
     file.kind = FileKind::Regular;
     file.whole = file.bytes.size() <= limit;
     file.bytes.resize(std::min<std::uint64_t>(file.bytes.size(), limit));
-    file.writable = writable;
     return file;
 }
 
