@@ -30,7 +30,11 @@ is_a_state() {
 
 killed_mid_save=0
 leftovers=0
-for try in $(seq "$tries"); do
+try=0
+# The tries go on past the number asked until one leaves a temporary file, for
+# the last save below to remove.
+while [ "$try" -lt "$tries" ] || { [ ! -e "$ini.saving" ] && [ "$try" -lt $((2 * tries)) ]; }; do
+    try=$((try + 1))
     cp "$work/state0" "$ini"
     start_clock "$work/clock"
     # A save takes about a millisecond, too quick for a shell: a perl loop
@@ -59,9 +63,12 @@ for try in $(seq "$tries"); do
     [ -z "$left" ] || [ "$left" = Varnel.ini.saving ] || fail "try $try: left behind: $left"
     [ -z "$left" ] || leftovers=$((leftovers + 1))
 done
-echo "of $tries kills, $killed_mid_save fell between two writes and $leftovers left a temporary file"
+echo "of $try kills, $killed_mid_save fell between two writes and $leftovers left a temporary file"
+# Kills that all missed the save would prove nothing.
+[ "$killed_mid_save" -gt 0 ] || fail "no kill fell between two of the save's writes"
+[ -e "$ini.saving" ] || fail "no kill left a temporary file"
 
-# The next save, not killed, removes any leftover.
+# The next save, not killed, removes the leftover.
 start_clock "$work/clock"
 close_clock
 cmp -s "$work/state4" "$ini" || fail "the last save did not complete: $(cat "$ini")"
