@@ -9,22 +9,10 @@ namespace {
 
 constexpr QByteArrayView Utf16LeMark("\xFF\xFE");
 
-bool IsValidUtf16(QStringView units) {
-    for (qsizetype i = 0; i < units.size(); ++i) {
-        if (units[i].isHighSurrogate() && i + 1 < units.size() && units[i + 1].isLowSurrogate()) {
-            ++i;
-        } else if (units[i].isSurrogate()) {
-            return false;
-        }
-    }
-    return true;
-}
-
+// Every whole unit, surrogates unchecked: a last odd byte is left out.
 QString FromUtf16Le(const QByteArray& bytes) {
     QString units(bytes.size() / 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < units.size(); ++i) {
-        units[i] = QChar(qFromLittleEndian<char16_t>(bytes.constData() + 2 * i));
-    }
+    qFromLittleEndian<char16_t>(bytes.constData(), units.size(), units.data());
     return units;
 }
 
@@ -35,7 +23,7 @@ DecodedIni DecodeIni(const QByteArray& bytes) {
         return {bytes, IniEncoding::Bytes, true};
     }
     const QString units = FromUtf16Le(bytes);
-    const bool exact = bytes.size() % 2 == 0 && IsValidUtf16(units);
+    const bool exact = bytes.size() % 2 == 0 && units.isValidUtf16();
     return {units.toUtf8(), IniEncoding::Utf16Le, exact};
 }
 
@@ -47,9 +35,7 @@ QByteArray EncodeIni(const QByteArray& text, IniEncoding encoding) {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     const QString units = decoder(text);
     QByteArray bytes(units.size() * 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < units.size(); ++i) {
-        qToLittleEndian<char16_t>(units[i].unicode(), bytes.data() + 2 * i);
-    }
+    qToLittleEndian<char16_t>(units.constData(), units.size(), bytes.data());
     return bytes;
 }
 
