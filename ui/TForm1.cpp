@@ -117,7 +117,7 @@ void TForm1::FormClose() {
 // --- Keys and focus ---------------------------------------------------------
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (IsUserEvent(event->type()) && CatchUpEndedInTimeOut()) {
+    if (DroppedByTimeOut(watched, *event)) {
         return true;
     }
     if (event->type() == QEvent::KeyPress && IsKeyForThisWindow(watched)) {
@@ -129,8 +129,30 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The ticks the timer slept through come first. When one of them times out,
-// the input was made before the time-out box blocked the window and is
-// dropped, as the window system drops input to a blocked window.
+// the input was made after the time-out and is dropped, as the window system
+// drops input to the window the time-out box blocks. A key meets the catch-up
+// as its shortcut override, and its press follows once the box is answered:
+// that press, the next one to reach this window, is dropped too.
+bool TForm1::DroppedByTimeOut(QObject* receiver, const QEvent& event) {
+    if (droppedKey_ && event.type() == QEvent::KeyPress) {
+        const auto* widget = qobject_cast<QWidget*>(receiver);
+        if (widget != nullptr && widget->window() == this) {
+            const bool same = static_cast<const QKeyEvent&>(event).key() == *droppedKey_;
+            droppedKey_.reset();
+            if (same) {
+                return true;
+            }
+        }
+    }
+    if (!IsUserEvent(event.type()) || !CatchUpEndedInTimeOut()) {
+        return false;
+    }
+    if (event.type() == QEvent::ShortcutOverride) {
+        droppedKey_ = static_cast<const QKeyEvent&>(event).key();
+    }
+    return true;
+}
+
 bool TForm1::CatchUpEndedInTimeOut() {
     const int before = timeOutsShown_;
     Timer1->CatchUp();

@@ -18,6 +18,7 @@
 #include "settings/SettingsFields.h"
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -95,6 +96,7 @@ private:
     void Timer1Timer();
     void Panel1Resize();
 
+    bool DroppedByTimeOut(QObject* receiver, const QEvent& event);
     bool CatchUpEndedInTimeOut();
     std::int64_t TicksUntilPictureChanges() const;
     bool IsKeyForThisWindow(QObject* receiver) const;
@@ -111,6 +113,8 @@ private:
     // What the last doPaint showed.
     ClockView shown_;
     int timeOutsShown_ = 0;
+    // The key whose press still comes after a catch-up ended in a time-out.
+    std::optional<int> droppedKey_;
 
     QWidget* clientArea_ = nullptr;
     AnchorLayout* panel1Layout_ = nullptr;

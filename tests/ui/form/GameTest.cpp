@@ -53,6 +53,33 @@ TEST_F(Game, PauseContinueAndStop) {
     EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:19:50") << "Stop keeps the times on show";
 }
 
+// Input made after a time-out that the timer slept through is input to a
+// window that the time-out box blocks: the box comes, and neither a key nor a
+// click gets through, while the box stands or after it is answered.
+TEST_F(Game, InputAfterASleptThroughTimeOutIsDropped) {
+    using namespace std::chrono_literals;
+    Find<SpinEdit>("SpinEdit1")->SetValue(1);
+    QLineEdit* increment = Find<SpinEdit>("SpinEdit3")->Editor();
+
+    Start();
+    Ticks(600); // White's clock reads 00:00:00: the next tick times out
+    increment->setFocus();
+    stillClock.Advance(200ms); // two ticks due, not yet delivered
+    boxes.Expect({QStringLiteral("Timer"), {}, QMessageBox::Ok, {}});
+    Type(Qt::Key_5);
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(increment->text(), "0") << "the key typed nothing into the field";
+
+    Start();
+    Ticks(600);
+    const std::uint32_t switches = form->Engine().SwitchRequests();
+    stillClock.Advance(200ms);
+    boxes.Expect({QStringLiteral("Timer"), {}, QMessageBox::Ok, {}});
+    Click(Find<Button>("ButtonPlay"));
+    ASSERT_EQ(boxes.Seen().size(), 2u);
+    EXPECT_EQ(form->Engine().SwitchRequests(), switches) << "the click did not switch";
+}
+
 TEST_F(Game, ATimeOutStopsTheClocksAndShowsTheBox) {
     Find<SpinEdit>("SpinEdit1")->SetValue(1);
     Start();
