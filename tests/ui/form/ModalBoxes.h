@@ -2,8 +2,9 @@
 // opens (title, text, icon, buttons) and closes it, so a box can neither hang
 // a test nor pass unseen.
 //
-// A test says which boxes it expects; any other box fails the test at
-// Verify() (the form fixture's tear-down) with its title and text. An
+// A test says which boxes it expects; any other box, and any expected box
+// that never opened, fails the test at Verify() (the form fixture's
+// tear-down) with its title. An
 // expected box may be left open for a while, its modal loop and the window's
 // timer running, as a person reading it would; it is then answered with the
 // button the expectation names.
@@ -52,12 +53,19 @@ public:
 
     const std::vector<SeenBox>& Seen() const { return seen_; }
 
-    // Fails the test for every box that opened without being expected.
+    // Fails the test for every box that opened without being expected, and
+    // for every expected box that did not open.
     void Verify() const {
         for (const SeenBox& box : seen_) {
             if (!box.expected) {
                 ADD_FAILURE() << "a box nobody expected: \"" << box.title.toStdString() << "\": \""
                               << box.text.toStdString() << '"';
+            }
+        }
+        for (const Expectation& expectation : expected_) {
+            if (!expectation.met) {
+                ADD_FAILURE() << "an expected box never opened: \""
+                              << expectation.box.title.toStdString() << '"';
             }
         }
     }

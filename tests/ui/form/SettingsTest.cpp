@@ -166,5 +166,11 @@ TEST(ModalBoxesHelper, FailsOnABoxNobodyExpected) {
     EXPECT_NONFATAL_FAILURE(boxes.Verify(), "\"Stray\": \"text of the box\"");
 }
 
+TEST(ModalBoxesHelper, FailsOnAnExpectedBoxThatNeverOpened) {
+    ModalBoxes boxes;
+    boxes.Expect({QStringLiteral("Awaited"), {}, QMessageBox::Ok, {}});
+    EXPECT_NONFATAL_FAILURE(boxes.Verify(), "an expected box never opened: \"Awaited\"");
+}
+
 } // namespace
 } // namespace tikora::testing
