@@ -15,7 +15,7 @@ if [ "${1:-}" = --test ]; then
     packages+=(
         libgtest-dev
         clang clang-format libclang-rt-14-dev
-        xvfb xauth openbox xdotool x11-utils imagemagick
+        xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick
         desktop-file-utils appstream
     )
 elif [ $# -gt 0 ]; then

@@ -29,10 +29,16 @@ bool ProducesCharacter(const QKeyEvent& event) {
 }
 
 // X11 reports AltGr without the Alt modifier; Windows reports it as Ctrl+Alt,
-// which also types the AltGr character there, so Ctrl+Alt with printable text
-// is typing, and any other Alt combination a command.
+// which also types the AltGr character there, so on Windows Ctrl+Alt with
+// printable text is typing. Any other Alt combination is a command, as
+// Ctrl+Alt with a digit is on X11, which reports the digit as its text.
 bool IsAltGrCharacter(const QKeyEvent& event) {
+#ifdef Q_OS_WIN
     return event.modifiers().testFlag(Qt::ControlModifier) && TypesPrintableText(event);
+#else
+    Q_UNUSED(event);
+    return false;
+#endif
 }
 
 } // namespace

@@ -26,6 +26,12 @@ struct KeyCase {
     bool switches;
 };
 
+#ifdef Q_OS_WIN
+constexpr bool AltGrComesAsCtrlAlt = true;
+#else
+constexpr bool AltGrComesAsCtrlAlt = false;
+#endif
+
 const KeyCase keyCases[] = {
     {"LetterOnStart", Run::Stopped, Focus::Start, Qt::Key_A, Qt::NoModifier, true},
     {"DigitOnStart", Run::Stopped, Focus::Start, Qt::Key_7, Qt::NoModifier, true},
@@ -42,9 +48,12 @@ const KeyCase keyCases[] = {
     {"Tab", Run::Running, Focus::Play, Qt::Key_Tab, Qt::NoModifier, false},
     {"ShiftTab", Run::Running, Focus::SpinEdit1, Qt::Key_Backtab, Qt::ShiftModifier, false},
     {"AltLetter", Run::Running, Focus::Play, Qt::Key_A, Qt::AltModifier, false},
-    // AltGr+Q on a German keyboard, as Windows reports it.
+    // AltGr+Q on a German keyboard as Windows reports it: typing there, a
+    // command where AltGr comes without modifiers.
     {"AltGrCharacterAsCtrlAlt", Run::Running, Focus::Play, Qt::Key_At,
-     Qt::ControlModifier | Qt::AltModifier, true},
+     Qt::ControlModifier | Qt::AltModifier, AltGrComesAsCtrlAlt},
+    {"CtrlAltDigit", Run::Running, Focus::Play, Qt::Key_1, Qt::ControlModifier | Qt::AltModifier,
+     AltGrComesAsCtrlAlt},
     {"CtrlAltArrow", Run::Running, Focus::Play, Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier,
      false},
     {"ArrowInField", Run::Running, Focus::SpinEdit1, Qt::Key_Left, Qt::NoModifier, false},
