@@ -1,6 +1,7 @@
 // Which keys hand the move over, whatever has the focus, and what the
 // focused control then does with the key.
 #include "FormFixture.h"
+#include "timer/MonotonicClock.h"
 #include "ui/MessageBoxes.h"
 #include "ui/controls/Beep.h"
 #include "ui/controls/BevelPanel.h"
@@ -208,17 +209,28 @@ void PrintTo(const OtherWindowCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class KeysInOtherWindows : public FormTest,
-                           public ::testing::WithParamInterface<OtherWindowCase> {};
+// On the real clock, so that the running game ticks on while a box stands.
+class KeysInOtherWindows : public FormTest, public ::testing::WithParamInterface<OtherWindowCase> {
+protected:
+    void SetUp() override {
+        tickClock = &SystemClock();
+        FormTest::SetUp();
+    }
+};
 
 // While a box of the program is active the keys are the box's; the clock runs
-// on and a key typed there is no move.
+// on and a key typed there is no move. The box stands half a second, as a
+// person reads it, before the keys come; Space, its last key, answers it.
 TEST_P(KeysInOtherWindows, DoNotSwitch) {
     Start();
     const std::uint32_t before = form->Engine().SwitchRequests();
+    const std::int32_t whiteBefore = TimeLeft(White);
+    std::int32_t whiteWhileOpen = 0;
     bool typed = false;
-    boxes.Expect({QString::fromLatin1(GetParam().title), std::chrono::milliseconds(500),
-                  QMessageBox::Ok, [&](QMessageBox* box) {
+    boxes.Expect({QString::fromLatin1(GetParam().title), std::chrono::seconds(10), QMessageBox::Ok,
+                  [&](QMessageBox* box) {
+                      QTest::qWait(500);
+                      whiteWhileOpen = TimeLeft(White);
                       ASSERT_TRUE(QTest::qWaitFor([this, box] {
                           return box->isActiveWindow() && Focused()->window() == box;
                       }));
@@ -229,6 +241,7 @@ TEST_P(KeysInOtherWindows, DoNotSwitch) {
                   }});
     GetParam().show(form.get());
     EXPECT_TRUE(typed);
+    EXPECT_LT(whiteWhileOpen, whiteBefore) << "White's clock ran while the box stood";
     EXPECT_EQ(form->Engine().SwitchRequests(), before);
     EXPECT_EQ(SideToMove(), White);
 }
