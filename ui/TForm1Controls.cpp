@@ -2,6 +2,7 @@
 // ranges, fonts and enabled states.
 #include "AnchorLayout.h"
 #include "TForm1.h"
+#include "display/ClockDisplay.h"
 #include "timer/TickTimer.h"
 #include "ui/controls/BevelPanel.h"
 #include "ui/controls/Button.h"
@@ -219,7 +220,7 @@ void TForm1::CreateClockPanel(BevelPanel*& panel, Label*& time, Gauge*& gauge, S
 
     const int innerWidth = geometry.width() - 16;
     gauge = Named(new Gauge(panel), "Gauge" + name);
-    gauge->SetRange(0, 1000);
+    gauge->SetRange(0, GaugeMax);
     gauge->SetValue(1000);
     gauge->setFont(ArialFont(32, false));
     gauge->setGeometry(8, 104, innerWidth, 65);
