@@ -43,13 +43,14 @@ using std::chrono::nanoseconds;
 using Clock = std::chrono::steady_clock;
 
 // Counts the paint events of every widget in one window and notes when the
-// first frame is done: the event loop's next turn after the first paint. The
-// time is taken there, before whatever else that turn runs (the window icon).
+// first frame is done. Made after the window is shown, so its first-frame
+// task runs before the program's own (the window icon) on that turn.
 class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QWidget& window)
         : window_(window) {
         qApp->installEventFilter(this);
+        OnFirstFrame(window, [this] { frameDone_ = Clock::now(); });
     }
 
     int Paints() const { return paints_; }
@@ -59,9 +60,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == &window_ &&
-            paints_++ == 0) {
-            QTimer::singleShot(0, this, [this] { frameDone_ = Clock::now(); });
+        if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == &window_) {
+            ++paints_;
         }
         return QObject::eventFilter(watched, event);
     }

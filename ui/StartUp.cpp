@@ -11,14 +11,14 @@ namespace tikora {
 namespace {
 
 // Waits for the first paint of any widget of the window (the window itself
-// is not painted where its children cover it), then sets the icon on the
+// is not painted where its children cover it), then runs its task on the
 // event loop's next turn, when the whole frame is painted and flushed.
 class AfterFirstPaint : public QObject {
 public:
-    AfterFirstPaint(QWidget& window, QString iconPath)
+    AfterFirstPaint(QWidget& window, std::function<void()> then)
         : QObject(&window)
         , window_(window)
-        , iconPath_(std::move(iconPath)) {
+        , then_(std::move(then)) {
         qApp->installEventFilter(this);
     }
 
@@ -28,7 +28,7 @@ protected:
         if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == &window_) {
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(QIcon(iconPath_));
+                then_();
                 deleteLater();
             });
         }
@@ -37,13 +37,17 @@ protected:
 
 private:
     const QWidget& window_;
-    const QString iconPath_;
+    const std::function<void()> then_;
 };
 
 } // namespace
 
+void OnFirstFrame(QWidget& window, std::function<void()> then) {
+    new AfterFirstPaint(window, std::move(then));
+}
+
 void ShowWithIconAfterFirstFrame(QWidget& window, const QString& iconPath) {
-    new AfterFirstPaint(window, iconPath);
+    OnFirstFrame(window, [iconPath] { QApplication::setWindowIcon(QIcon(iconPath)); });
     window.show();
 }
 

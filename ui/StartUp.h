@@ -4,10 +4,16 @@
 // Only the order and timing of start-up work; the window itself is TForm1's.
 #pragma once
 
+#include <functional>
+
 class QString;
 class QWidget;
 
 namespace tikora {
+
+// Runs `then` once the window's first frame is painted: on the event loop's
+// next turn after the first paint of any of its widgets.
+void OnFirstFrame(QWidget& window, std::function<void()> then);
 
 // Shows the window; the application's icon, which the first frame does not
 // need, is read and set once that frame is painted.
