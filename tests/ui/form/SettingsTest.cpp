@@ -14,15 +14,8 @@ class Settings : public FormTest {
 protected:
     void SetUp() override {} // each test writes its file first, then opens the window
 
-    void WriteFile(const QByteArray& bytes) {
-        QFile file(SettingsPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray ReadFile() {
-        QFile file(SettingsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    void WriteFile(const QByteArray& bytes) { WriteAll(SettingsPath(), bytes); }
+    QByteArray ReadFile() const { return ReadAll(SettingsPath()); }
 };
 
 struct StoredCase {
