@@ -5,6 +5,7 @@
 #include "clock/ClockHost.h"
 #include "core/TimeControl.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ public:
     std::map<RunMember, bool> enabled;
     int paints = 0;
     int timeOuts = 0;
+    std::function<void()> onPaint; // run at each paint, when set
 
     std::int32_t StartTimeMinutes() const override { return startTime; }
     std::int32_t IncrementSeconds() const override { return increment; }
@@ -33,6 +35,9 @@ public:
     void doPaint() override {
         ++paints;
         log.push_back("paint");
+        if (onPaint) {
+            onPaint();
+        }
     }
     void SetMemberEnabled(RunMember member, bool on) override {
         enabled[member] = on;

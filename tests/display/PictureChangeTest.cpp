@@ -1,5 +1,6 @@
 #include "display/PictureChange.h"
 
+#include "../clock/FakeClockHost.h"
 #include "clock/ClockEngine.h"
 
 #include <gtest/gtest.h>
@@ -7,25 +8,6 @@
 
 namespace tikora {
 namespace {
-
-// A window that only remembers what it last showed.
-class PaintingHost : public ClockHost {
-public:
-    std::int32_t startTime = 1;
-    std::int32_t increment = 0;
-    const ClockEngine* engine = nullptr;
-    ClockView shown;
-    int timeOuts = 0;
-
-    std::int32_t StartTimeMinutes() const override { return startTime; }
-    std::int32_t IncrementSeconds() const override { return increment; }
-    std::int32_t AddedTimeMinutes() const override { return 0; }
-    std::int32_t AddedTimeMoves() const override { return 40; }
-    bool UseAddedTime() const override { return false; }
-    void doPaint() override { shown = ComputeClockView(engine->State(), startTime); }
-    void SetMemberEnabled(RunMember, bool) override {}
-    void ShowTimeOut() override { ++timeOuts; }
-};
 
 // What one tick of a real game showed: whether its picture differed from the
 // one before it, and whether it brought the running clock to zero or timed out.
@@ -54,11 +36,12 @@ class PictureChangeTest : public ::testing::TestWithParam<GameCase> {};
 // full second later).
 TEST_P(PictureChangeTest, NamesTheFirstTickThatChangesWhatIsShown) {
     const GameCase game = GetParam();
-    PaintingHost host;
+    testing::FakeClockHost host;
     host.startTime = game.startTime;
     host.increment = game.increment;
     ClockEngine engine(host);
-    host.engine = &engine;
+    ClockView shown; // what the window last showed
+    host.onPaint = [&] { shown = ComputeClockView(engine.State(), host.startTime); };
     engine.SetStopped(false);
 
     std::vector<std::int64_t> predicted;
@@ -74,11 +57,11 @@ TEST_P(PictureChangeTest, NamesTheFirstTickThatChangesWhatIsShown) {
             host.startTime = game.startTime * 2; // the gauges follow at the next tick
         }
         asked.push_back(moves || edits);
-        predicted.push_back(TicksUntilPictureChanges(engine.State(), host.startTime, host.shown));
-        const ClockView before = host.shown;
+        predicted.push_back(TicksUntilPictureChanges(engine.State(), host.startTime, shown));
+        const ClockView before = shown;
         engine.Tick();
         const std::int32_t running = engine.State().TimeLeft[engine.State().SideToMove];
-        seen.push_back({!SamePicture(before, host.shown), running == 0 || host.timeOuts > 0});
+        seen.push_back({!SamePicture(before, shown), running == 0 || host.timeOuts > 0});
     }
 
     for (std::size_t at = 0; at < predicted.size(); ++at) {
