@@ -22,9 +22,9 @@ QByteArray FromStd(const std::string& bytes) {
 // The text a write starts from and how to write it back, or nothing when the
 // file must be left alone: too large, unreadable, or UTF-16 that would not
 // come back as it was. A read-only file is refused by the replace itself,
-// which looks at the file it is about to replace. A link is replaced by a file of our own,
-// which starts empty: copying its target could publish a file the link was
-// planted to reach.
+// which looks at the file it is about to replace. A link is replaced by a
+// file of our own, which starts empty: copying its target could publish a
+// file the link was planted to reach.
 std::optional<DecodedIni> TextToEdit(const store::StoredFile& file) {
     switch (file.kind) {
     case store::FileKind::Missing:
