@@ -1,5 +1,6 @@
 #include "ClockEngine.h"
 
+#include "TickRule.h"
 #include "WrapInt.h"
 
 namespace tikora {
@@ -14,13 +15,7 @@ void ClockEngine::ResetClocks() {
 }
 
 void ClockEngine::Tick() {
-    if (state_.SwitchGuard > 0) {
-        --state_.SwitchGuard;
-    }
-    std::int32_t& running = state_.TimeLeft[state_.SideToMove];
-    if (running > 0) {
-        --running;
-    } else {
+    if (CountTick(state_) == TickOutcome::TimedOut) {
         // The clock reached zero on the previous tick: it has been shown at
         // 00:00:00 for one tick, and now the game is over.
         SetStopped(true);

@@ -1,5 +1,7 @@
 #include "PictureChange.h"
 
+#include "clock/TickRule.h"
+
 namespace tikora {
 namespace {
 
@@ -16,17 +18,16 @@ bool SamePicture(const ClockView& a, const ClockView& b) {
            GaugePercent(a.GaugeBlack) == GaugePercent(b.GaugeBlack);
 }
 
-// A tick takes a tenth from the running clock while it is above zero and
-// times out once it is not; the guard it lowers is never shown.
+// The ticks run on a copy of the state by the engine's own rule; the guard
+// they lower is never shown.
 std::int64_t TicksUntilPictureChanges(const ClockState& state, std::int32_t startTimeMinutes,
                                       const ClockView& shown) {
     ClockState next = state;
-    std::int32_t& running = next.TimeLeft[next.SideToMove];
+    const std::int32_t& running = next.TimeLeft[next.SideToMove];
     for (std::int64_t ticks = 1; ticks < MaxTicksWithoutChange; ++ticks) {
-        if (running <= 0) {
-            return ticks; // this tick times out
+        if (CountTick(next) == TickOutcome::TimedOut) {
+            return ticks;
         }
-        --running;
         if (running == 0 || !SamePicture(ComputeClockView(next, startTimeMinutes), shown)) {
             return ticks;
         }
