@@ -15,9 +15,9 @@
 
 namespace tikora {
 
-// What a gauge paints: its whole percent.
+// What a gauge of the window paints for a view's value.
 constexpr int GaugePercent(int value) {
-    return value / (GaugeMax / 100);
+    return WholePercent(value, 0, GaugeMax);
 }
 
 // Whether two views paint the same picture.

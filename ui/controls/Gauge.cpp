@@ -1,8 +1,9 @@
 #include "ui/controls/Gauge.h"
 
+#include "display/ClockDisplay.h"
+
 #include <QPainter>
 #include <algorithm>
-#include <cstdint>
 
 namespace tikora {
 
@@ -18,10 +19,7 @@ void Gauge::SetValue(int value) {
 }
 
 int Gauge::Percent() const {
-    const std::int64_t span = std::int64_t{maximum_} - minimum_;
-    if (span <= 0)
-        return 0;
-    return static_cast<int>((std::int64_t{value_} - minimum_) * 100 / span);
+    return WholePercent(value_, minimum_, maximum_);
 }
 
 void Gauge::Change(int minimum, int maximum, int value) {
