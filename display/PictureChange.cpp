@@ -8,14 +8,17 @@ namespace {
 // The seconds of a running read-out change at least every ten ticks.
 constexpr std::int64_t MaxTicksWithoutChange = 10;
 
+// A view as the window paints it: each gauge by its whole percent.
+ClockView AsPainted(ClockView view) {
+    view.GaugeWhite = GaugePercent(view.GaugeWhite);
+    view.GaugeBlack = GaugePercent(view.GaugeBlack);
+    return view;
+}
+
 } // namespace
 
 bool SamePicture(const ClockView& a, const ClockView& b) {
-    return a.TimeWhite == b.TimeWhite && a.TimeBlack == b.TimeBlack && a.Moves == b.Moves &&
-           a.PlayCaption == b.PlayCaption && a.ShapeWhiteVisible == b.ShapeWhiteVisible &&
-           a.ShapeBlackVisible == b.ShapeBlackVisible &&
-           GaugePercent(a.GaugeWhite) == GaugePercent(b.GaugeWhite) &&
-           GaugePercent(a.GaugeBlack) == GaugePercent(b.GaugeBlack);
+    return AsPainted(a) == AsPainted(b);
 }
 
 // The ticks run on a copy of the state by the engine's own rule; the guard
