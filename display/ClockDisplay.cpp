@@ -26,7 +26,8 @@ std::string MovesText(std::uint16_t moveCount) {
 int GaugeValue(std::int32_t timeLeft, std::int32_t startTimeMinutes) {
     // 64-bit products: the start time may be any number still being typed.
     const std::int64_t start = std::max<std::int64_t>(startTimeMinutes, 1);
-    const std::int64_t used = GaugeMax - (std::int64_t{timeLeft} * 100) / (start * 60);
+    const std::int64_t used =
+        GaugeMax - (std::int64_t{timeLeft} * GaugeMax) / (start * TenthsPerMinute);
     return static_cast<int>(std::clamp<std::int64_t>(used, 0, GaugeMax));
 }
 
