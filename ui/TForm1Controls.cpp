@@ -220,8 +220,7 @@ void TForm1::CreateClockPanel(BevelPanel*& panel, Label*& time, Gauge*& gauge, S
 
     const int innerWidth = geometry.width() - 16;
     gauge = Named(new Gauge(panel), "Gauge" + name);
-    gauge->SetRange(0, GaugeMax);
-    gauge->SetValue(1000);
+    gauge->SetRange(0, GaugeMax); // its value comes with the first doPaint
     gauge->setFont(ArialFont(32, false));
     gauge->setGeometry(8, 104, innerWidth, 65);
     layout->Anchor(gauge, Edge::Left | Edge::Top | Edge::Right);
