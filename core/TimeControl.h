@@ -1,10 +1,10 @@
-// The five fields of the time control, in one table: which control shows each,
-// the key that stores it in the settings file, its range and step, and the
-// value it has when the window opens.
+// The five fields of the time control, in one table: the key that stores each
+// in the settings file, its range and step, and the value it has when the
+// window opens.
 //
 // The window builds its fields from this table and the settings file walks it,
 // so a range or a design value is written once. Plain data: it knows nothing
-// of widgets or files.
+// of widgets or files; the window alone knows which control plays which role.
 #pragma once
 
 #include <array>
@@ -17,7 +17,6 @@ enum class TimeControlRole { StartTime, AddedTime, AddedTimeMoves, Increment, Us
 
 struct TimeControlField {
     TimeControlRole role;
-    std::string_view controlName;  // the window control's object name
     std::string_view keyAsRead;    // key names match without regard to case,
     std::string_view keyAsWritten; // so both stand for the same entry
     std::int32_t minimum;
@@ -31,16 +30,12 @@ struct TimeControlField {
 
 // In the order the settings file reads and writes them.
 inline constexpr std::array<TimeControlField, 5> TimeControlFields{{
-    {TimeControlRole::StartTime, "SpinEdit1", "Basetime", "Basetime", 1, 600, 1, 20,
-     "the start time"},
-    {TimeControlRole::AddedTime, "SpinEdit40Moves", "Addtime", "Addtime", 0, 300, 1, 10,
-     "the added time"},
-    {TimeControlRole::AddedTimeMoves, "SpinEditMoves", "AddtimeMoves", "AddtimeMoves", 10, 100, 10,
-     40, "the move count"},
-    {TimeControlRole::Increment, "SpinEdit3", "Movetime", "Movetime", 0, 300, 1, 0,
-     "the increment"},
-    {TimeControlRole::UseAddedTime, "CheckBox40Moves", "Usetime", "usetime", 0, 1, 1, 0,
-     "the added-time option"},
+    {TimeControlRole::StartTime, "Basetime", "Basetime", 1, 600, 1, 20, "the start time"},
+    {TimeControlRole::AddedTime, "Addtime", "Addtime", 0, 300, 1, 10, "the added time"},
+    {TimeControlRole::AddedTimeMoves, "AddtimeMoves", "AddtimeMoves", 10, 100, 10, 40,
+     "the move count"},
+    {TimeControlRole::Increment, "Movetime", "Movetime", 0, 300, 1, 0, "the increment"},
+    {TimeControlRole::UseAddedTime, "Usetime", "usetime", 0, 1, 1, 0, "the added-time option"},
 }};
 
 constexpr const TimeControlField& FieldOf(TimeControlRole role) {

@@ -82,14 +82,9 @@ Label* MakeLabel(QWidget* parent, const char* name, const char* text, QPoint at)
     return label;
 }
 
-QString NameOf(const TimeControlField& row) {
-    return QString::fromLatin1(row.controlName.data(), qsizetype(row.controlName.size()));
-}
-
-SpinEdit* MakeSpinEdit(QWidget* parent, TimeControlRole role, QRect geometry) {
+SpinEdit* MakeSpinEdit(QWidget* parent, const char* name, TimeControlRole role, QRect geometry) {
     const TimeControlField& row = FieldOf(role);
-    auto* field = new SpinEdit(parent);
-    field->setObjectName(NameOf(row));
+    SpinEdit* field = Named(new SpinEdit(parent), name);
     field->SetMinimum(row.minimum);
     field->SetMaximum(row.maximum);
     field->SetStep(row.step);
@@ -98,12 +93,10 @@ SpinEdit* MakeSpinEdit(QWidget* parent, TimeControlRole role, QRect geometry) {
     return field;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, TimeControlRole role, const char* caption,
-                        QRect geometry) {
-    const TimeControlField& row = FieldOf(role);
-    auto* box = new CheckBox(QString::fromLatin1(caption), parent);
-    box->setObjectName(NameOf(row));
-    box->setChecked(row.designValue != 0);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, TimeControlRole role,
+                        const char* caption, QRect geometry) {
+    QCheckBox* box = Named(new CheckBox(QString::fromLatin1(caption), parent), name);
+    box->setChecked(DesignValue(role) != 0);
     box->setGeometry(geometry);
     return box;
 }
@@ -170,17 +163,19 @@ void TForm1::CreateControls() {
 void TForm1::CreateTimeControl() {
     GroupBox1 = MakeGroupBox(Panel1, "GroupBox1", "First X moves", {8, 8, 329, 49});
     Label6 = MakeLabel(GroupBox1, "Label6", "Start Time (mn) :", {16, 16});
-    SpinEdit1 = MakeSpinEdit(GroupBox1, TimeControlRole::StartTime, {120, 16, 49, 26});
+    SpinEdit1 = MakeSpinEdit(GroupBox1, "SpinEdit1", TimeControlRole::StartTime, {120, 16, 49, 26});
     Label7 = MakeLabel(GroupBox1, "Label7", "Per move (s) :", {176, 16});
-    SpinEdit3 = MakeSpinEdit(GroupBox1, TimeControlRole::Increment, {264, 16, 57, 26});
+    SpinEdit3 = MakeSpinEdit(GroupBox1, "SpinEdit3", TimeControlRole::Increment, {264, 16, 57, 26});
 
     GroupBox2 = MakeGroupBox(Panel1, "GroupBox2", "After X moves", {344, 8, 457, 49});
     Label1 = MakeLabel(GroupBox2, "Label1", "Added time (mn) : ", {16, 16});
-    SpinEdit40Moves = MakeSpinEdit(GroupBox2, TimeControlRole::AddedTime, {128, 16, 49, 26});
+    SpinEdit40Moves =
+        MakeSpinEdit(GroupBox2, "SpinEdit40Moves", TimeControlRole::AddedTime, {128, 16, 49, 26});
     Label4 = MakeLabel(GroupBox2, "Label4", "After (moves) :", {184, 16});
-    SpinEditMoves = MakeSpinEdit(clientArea_, TimeControlRole::AddedTimeMoves, {616, 24, 49, 26});
-    CheckBox40Moves = MakeCheckBox(GroupBox2, TimeControlRole::UseAddedTime, "Use this option",
-                                   {336, 16, 113, 17});
+    SpinEditMoves = MakeSpinEdit(clientArea_, "SpinEditMoves", TimeControlRole::AddedTimeMoves,
+                                 {616, 24, 49, 26});
+    CheckBox40Moves = MakeCheckBox(GroupBox2, "CheckBox40Moves", TimeControlRole::UseAddedTime,
+                                   "Use this option", {336, 16, 113, 17});
 }
 
 void TForm1::CreateButtons() {

@@ -19,7 +19,7 @@ std::string Lower(std::string_view text) {
 
 TEST(TimeControl, EveryDesignValueIsInItsRangeAndOnItsStep) {
     for (const TimeControlField& field : TimeControlFields) {
-        SCOPED_TRACE(std::string(field.controlName));
+        SCOPED_TRACE(std::string(field.keyAsRead));
         EXPECT_LE(field.minimum, field.designValue);
         EXPECT_LE(field.designValue, field.maximum);
         ASSERT_GT(field.step, 0);
@@ -29,7 +29,7 @@ TEST(TimeControl, EveryDesignValueIsInItsRangeAndOnItsStep) {
 
 TEST(TimeControl, EachRoleHasOneRowAndItsKeysNameOneEntry) {
     for (const TimeControlField& field : TimeControlFields) {
-        SCOPED_TRACE(std::string(field.controlName));
+        SCOPED_TRACE(std::string(field.keyAsRead));
         EXPECT_EQ(&FieldOf(field.role), &field);
         EXPECT_EQ(Lower(field.keyAsRead), Lower(field.keyAsWritten));
         EXPECT_EQ(std::ranges::count_if(TimeControlFields,
