@@ -1,7 +1,6 @@
 // The window as it opens with no settings file: every control at its design
 // value, and the state the creation sequence leaves.
 #include "FormFixture.h"
-#include "core/TimeControl.h"
 #include "ui/controls/Gauge.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Shape.h"
@@ -83,6 +82,20 @@ TEST_F(StartUp, EveryControlIsNamedAndPlacedAsDesigned) {
     EXPECT_NE(form->findChild<TickTimer*>(QStringLiteral("Timer1")), nullptr);
 }
 
+// Written out here rather than taken from the table the window is built
+// from, so that a wrong number in that table shows.
+struct DesignedField {
+    const char* name;
+    std::int32_t minimum, maximum, step, value;
+};
+
+const DesignedField designedFields[] = {
+    {"SpinEdit1", 1, 600, 1, 20},
+    {"SpinEdit3", 0, 300, 1, 0},
+    {"SpinEdit40Moves", 0, 300, 1, 10},
+    {"SpinEditMoves", 10, 100, 10, 40},
+};
+
 TEST_F(StartUp, CaptionsRangesAndValuesAreTheDesignOnes) {
     EXPECT_EQ(Find<QGroupBox>("GroupBox1")->title(), "First X moves");
     EXPECT_EQ(Find<QGroupBox>("GroupBox2")->title(), "After X moves");
@@ -96,18 +109,14 @@ TEST_F(StartUp, CaptionsRangesAndValuesAreTheDesignOnes) {
     EXPECT_EQ(Find<Button>("Button4")->text(), "Pause");
     EXPECT_EQ(Find<Button>("Button5")->text(), "Continue");
 
-    for (const TimeControlField& row : TimeControlFields) {
-        const std::string name(row.controlName);
-        SCOPED_TRACE(name);
-        if (row.IsCheckBox()) {
-            EXPECT_EQ(Find<QCheckBox>(name.c_str())->isChecked(), row.designValue != 0);
-            continue;
-        }
-        const SpinEdit* field = Find<SpinEdit>(name.c_str());
-        EXPECT_EQ(field->Value(), row.designValue);
-        EXPECT_EQ(field->Minimum(), row.minimum);
-        EXPECT_EQ(field->Maximum(), row.maximum);
-        EXPECT_EQ(field->Step(), row.step);
+    EXPECT_FALSE(Find<QCheckBox>("CheckBox40Moves")->isChecked());
+    for (const DesignedField& designed : designedFields) {
+        SCOPED_TRACE(designed.name);
+        const SpinEdit* field = Find<SpinEdit>(designed.name);
+        EXPECT_EQ(field->Value(), designed.value);
+        EXPECT_EQ(field->Minimum(), designed.minimum);
+        EXPECT_EQ(field->Maximum(), designed.maximum);
+        EXPECT_EQ(field->Step(), designed.step);
     }
     EXPECT_EQ(Find<TickTimer>("Timer1")->Interval(), std::chrono::milliseconds(100));
     EXPECT_EQ(Find<Label>("LabelTimeWhite")->font().pixelSize(), 96);
