@@ -336,9 +336,9 @@ SpinEdit* TForm1::Field(TimeControlRole field) const {
     case TimeControlRole::Increment:
         return SpinEdit3;
     case TimeControlRole::UseAddedTime:
-        break; // the check box, not a number field
+        break; // the check box, read and set through UseAddedTime and SetUseAddedTime
     }
-    return nullptr;
+    qFatal("TForm1::Field: role %d has no number field", static_cast<int>(field));
 }
 
 std::int32_t TForm1::FieldValue(TimeControlRole field) const {

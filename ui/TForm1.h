@@ -103,6 +103,8 @@ private:
     bool PushButtonHasFocus() const;
     void SetControlEnabled(QWidget* control, bool enabled);
     void FocusFirstControl();
+    // One of the four number fields; asked for the check box's role, it ends
+    // the program with a message, as a call that cannot be right.
     SpinEdit* Field(TimeControlRole field) const;
     QPushButton* RunButton(RunMember member) const;
 

@@ -4,6 +4,7 @@
 #include "FormFixture.h"
 #include "ui/controls/Label.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest-spi.h>
 
@@ -61,6 +62,17 @@ TEST_P(StoredSettings, FillTheFieldsAtStartUp) {
 
 INSTANTIATE_TEST_SUITE_P(Files, StoredSettings, ::testing::ValuesIn(storedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The check box has no number to read or set: asking for one is a fault in
+// the caller, which must stop the program rather than go on with a null. The
+// window reads a file that cannot exist, not one in a temporary folder, which
+// the process that dies would leave behind.
+TEST(WindowFields, TheCheckBoxRoleHasNoNumberField) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TForm1 form(QDir::temp().filePath(QStringLiteral("tikora-no-folder/Varnel.ini")), nullptr);
+    EXPECT_DEATH(form.FieldValue(TimeControlRole::UseAddedTime), "has no number field");
+    EXPECT_DEATH(form.SetFieldValue(TimeControlRole::UseAddedTime, 1), "has no number field");
+}
 
 TEST_F(Settings, TheFirstCloseWritesTheSixLines) {
     Open();
