@@ -1,6 +1,6 @@
 // At a device pixel ratio of 2 the window keeps its layout in logical pixels
 // and Qt draws it at twice the pixels. Runs as its own test with
-// QT_SCALE_FACTOR=2; at a ratio of 1 it has nothing to check.
+// QT_SCALE_FACTOR=2; at any other ratio it fails, as it would check nothing.
 #include "FormFixture.h"
 #include "ui/controls/BevelPanel.h"
 #include "ui/controls/Label.h"
@@ -11,9 +11,7 @@ namespace {
 using HighDpi = FormTest;
 
 TEST_F(HighDpi, SameLayoutAtTwiceThePixels) {
-    if (form->devicePixelRatio() != 2) {
-        GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2";
-    }
+    ASSERT_EQ(form->devicePixelRatio(), 2) << "runs with QT_SCALE_FACTOR=2";
     EXPECT_EQ(form->size(), QSize(815, 456));
     EXPECT_EQ(Find<BevelPanel>("PanelWhite")->geometry(), QRect(412, 96, 395, 249));
     const QImage picture = form->grab().toImage();
