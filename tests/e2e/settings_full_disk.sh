@@ -15,11 +15,15 @@ if ! mount -t tmpfs -o "size=$size" tikora-e2e "$disk"; then
     echo "settings_full_disk: SKIPPED, cannot mount a tmpfs here"
     exit 77
 fi
+# cleanup exits with the status it finds, so the test's own goes in last,
+# with errexit off: under it, setting a failing status would end the shell
+# before cleanup, leaving the X server running.
 unmount() {
     local status=$?
     umount "$disk" 2>/dev/null || true
+    set +e
+    (exit "$status")
     cleanup
-    exit "$status"
 }
 trap unmount EXIT
 
@@ -40,7 +44,7 @@ for free_kb in 0 4; do
     close_clock
     cmp -s "$work/edited.ini" "$disk/Varnel.ini" ||
         fail "with ${free_kb} kB free the file changed: $(wc -c <"$disk/Varnel.ini") bytes"
-    left=$(ls -A "$disk" | grep -vx -e filler -e tikora -e Varnel.ini || true)
+    left=$(find "$disk" -mindepth 1 -maxdepth 1 ! -name filler ! -name tikora ! -name Varnel.ini -printf '%f\n')
     [ -z "$left" ] || fail "with ${free_kb} kB free a file was left: $left"
 done
 echo "settings_full_disk: passed"
