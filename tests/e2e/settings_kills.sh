@@ -19,7 +19,7 @@ states=(
     "[Default]\nBasetime=5\nAddtime=10\nAddtimeMoves=40\nMovetime=0\n$note"
     "[Default]\nBasetime=5\nAddtime=10\nAddtimeMoves=40\nMovetime=0\nusetime=no\n$note"
 )
-for i in "${!states[@]}"; do printf "${states[$i]}" >"$work/state$i"; done
+for i in "${!states[@]}"; do printf '%b' "${states[$i]}" >"$work/state$i"; done
 
 is_a_state() {
     for i in "${!states[@]}"; do
@@ -59,7 +59,7 @@ while [ "$try" -lt "$tries" ] || { [ ! -e "$ini.saving" ] && [ "$try" -lt $((2 *
     wait "$clock_pid" 2>/dev/null || true
     is_a_state || fail "try $try: a broken file: $(od -c "$ini" | head -20)"
     cmp -s "$work/state0" "$ini" || cmp -s "$work/state4" "$ini" || killed_mid_save=$((killed_mid_save + 1))
-    left=$(ls -A "$work/clock" | grep -vx -e tikora -e Varnel.ini || true)
+    left=$(find "$work/clock" -mindepth 1 -maxdepth 1 ! -name tikora ! -name Varnel.ini -printf '%f\n')
     [ -z "$left" ] || [ "$left" = Varnel.ini.saving ] || fail "try $try: left behind: $left"
     [ -z "$left" ] || leftovers=$((leftovers + 1))
 done
@@ -72,6 +72,6 @@ echo "of $try kills, $killed_mid_save fell between two writes and $leftovers lef
 start_clock "$work/clock"
 close_clock
 cmp -s "$work/state4" "$ini" || fail "the last save did not complete: $(cat "$ini")"
-[ "$(ls -A "$work/clock" | LC_ALL=C sort | tr '\n' ' ')" = "Varnel.ini tikora " ] ||
+[ "$(find "$work/clock" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')" = "Varnel.ini tikora " ] ||
     fail "left behind after a full save: $(ls -A "$work/clock")"
 echo "settings_kills: passed"

@@ -38,7 +38,7 @@ for kind in fifo link; do
         cmp -s "$work/victim.orig" "$work/other/victim" ||
             fail "$kind try $try: the link's target was written: $(cat "$work/other/victim")"
         [ "$(ls -A "$work/other")" = victim ] || fail "$kind try $try: a file appeared beside the target"
-        left=$(ls -A "$work/clock" | grep -vx -e tikora -e Varnel.ini -e next || true)
+        left=$(find "$work/clock" -mindepth 1 -maxdepth 1 ! -name tikora ! -name Varnel.ini ! -name next -printf '%f\n')
         [ -z "$left" ] || fail "$kind try $try: left behind: $left"
     done
 done
