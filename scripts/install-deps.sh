@@ -2,7 +2,8 @@
 # Installs the Debian packages that are missing, and only those.
 #   install-deps.sh         what building and running the clock need
 #   install-deps.sh --test  that, and what the tests, the fuzzing run and the
-#                           screenshot need too (clang, GoogleTest, an X server...)
+#                           screenshot need too (clang, GoogleTest, an X server,
+#                           the script checker...)
 # Uses sudo when not run as root.
 set -euo pipefail
 
@@ -14,7 +15,7 @@ packages=(
 if [ "${1:-}" = --test ]; then
     packages+=(
         libgtest-dev
-        clang clang-format libclang-rt-14-dev
+        clang clang-format libclang-rt-14-dev shellcheck
         xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick
         desktop-file-utils appstream
     )
@@ -34,6 +35,8 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+# Other installs may hold dpkg's lock for a while: wait for it rather than fail.
+apt_get=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600)
+"${apt_get[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive "${apt_get[@]}" install -y -qq --no-install-recommends \
     "${missing[@]}" </dev/null
