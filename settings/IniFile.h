@@ -17,8 +17,13 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <filesystem>
 
 namespace tikora {
+
+// A path as the store takes it: wide on Windows, UTF-8 elsewhere, which is
+// how Qt 6 names files on Unix too.
+std::filesystem::path StorePath(const QString& path);
 
 // Lines of a file the clock creates end as the platform's text files do; an
 // existing file keeps its own line ends.

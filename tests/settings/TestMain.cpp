@@ -1,7 +1,7 @@
 // Runs the settings tests inside a QCoreApplication, which the executable's
 // folder needs. Started with --print-settings-path it only prints that path,
 // so a test can start this program through a link and see what it finds.
-#include "settings/ClockSettings.h"
+#include "settings/SettingsPlace.h"
 
 #include <QCoreApplication>
 #include <cstdio>
