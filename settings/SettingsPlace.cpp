@@ -50,11 +50,13 @@ std::optional<QString> BesideTheProgram() {
 }
 
 // Qt's configuration folder for the user, unless the environment gave a
-// relative one (which would land in the working folder) or bytes that are
-// not text (which would name another folder).
+// relative one (which would land in the working folder), bytes that are not
+// text (which would name another folder), or no home folder, for which Qt
+// names a folder at the filesystem's root.
 QString PerUserFile() {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (!QDir::isAbsolutePath(config) || config.contains(QChar::ReplacementCharacter)) {
+    if (!QDir::isAbsolutePath(config) || config.contains(QChar::ReplacementCharacter) ||
+        QFileInfo(config).dir().isRoot()) {
         return {};
     }
     return QDir::cleanPath(config + QLatin1Char('/') + PerUserFolderName + QLatin1Char('/') +
