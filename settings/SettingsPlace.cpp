@@ -20,11 +20,12 @@ QString FileName() {
     return QString::fromLatin1(SettingsFileName.data(), qsizetype(SettingsFileName.size()));
 }
 
-// The path as Qt names files, or nothing where Qt would name another file:
-// on POSIX, bytes that are not UTF-8, in which Qt 6 names files.
+// The path as Qt names files (with forward slashes on Windows too), or
+// nothing where Qt would name another file: on POSIX, bytes that are not
+// UTF-8, in which Qt 6 names files.
 std::optional<QString> QtName(const std::filesystem::path& path) {
 #ifdef Q_OS_WIN
-    return QString::fromStdWString(path.native());
+    return QDir::fromNativeSeparators(QString::fromStdWString(path.native()));
 #else
     const QByteArray bytes = QByteArray::fromStdString(path.native());
     const QString name = QFile::decodeName(bytes);
