@@ -9,8 +9,9 @@
 //
 // Each write reads the file, edits the one value and replaces the whole file
 // atomically (store/StoredFile.h), so a crash or a full disk leaves either the
-// old or the new file; a symbolic link at the path is replaced by a regular
-// file, its target is left alone. A file without write permission is never
+// old or the new file, except for a writable file in a folder the user may
+// not write, which is written in place; a symbolic link at the path is
+// replaced by a regular file, its target is left alone. A file without write permission is never
 // replaced. No caching: every call goes to the disk.
 #pragma once
 
