@@ -127,6 +127,19 @@ expect_saved_per_user
 expect_tree lib/tikora home/.config/tikora/Varnel.ini
 echo "$user: a package's build: per-user"
 
+# A read-only Varnel.ini beside the clock is still its settings file: left
+# unwritten, and nothing saved elsewhere instead.
+new_case readonly-file "$user"
+as "$user" mkdir "$tree/lib"
+as "$user" cp "$clock" "$tree/lib/tikora"
+printf '[Default]\nBasetime=30\n' | as "$user" tee "$tree/lib/Varnel.ini" >/dev/null
+chmod 444 "$tree/lib/Varnel.ini"
+run_as "$user" "$tree/lib/tikora"
+type_45_and_close
+[ "$(cat "$tree/lib/Varnel.ini")" = $'[Default]\nBasetime=30' ] || fail "the read-only file changed"
+expect_tree lib/tikora lib/Varnel.ini
+echo "$user: a read-only file beside the clock: left as it was"
+
 if [ "$(id -u "$user")" = 0 ]; then
     echo "settings_places: passed (as root every folder can be written)"
     exit 0
