@@ -76,7 +76,7 @@ expect_tree() {
     local found wanted
     found=$(find "$tree" -mindepth 1 -path "$tree/run" -prune -o ! -type d -printf '%P\n' | LC_ALL=C sort)
     wanted=$(printf '%s\n' "$@" | LC_ALL=C sort)
-    [ "$found" = "$wanted" ] || fail "files in the case: $(echo $found), not $(echo $wanted)"
+    [ "$found" = "$wanted" ] || fail "files in the case: ${found//$'\n'/ }, not ${wanted//$'\n'/ }"
     [ "$root_had_file" = yes ] || [ ! -e /Varnel.ini ] || fail "a /Varnel.ini was written"
 }
 
