@@ -1,6 +1,7 @@
-// Qt's accessibility switched on, as a screen reader's arrival switches it
-// on, with every event it sends kept for the test in place of a bridge to
-// the platform; switched off again when it goes.
+// Reading a widget as a screen reader's bridge reads it: its accessible
+// interface, and Qt's accessibility switched on, as a screen reader's arrival
+// switches it on, with every event it sends kept for the test in place of a
+// bridge to the platform; switched off again when it goes.
 //
 // Qt sends accessibility events only while the platform says a reader is
 // listening, which only the platform's own accessibility (not public API)
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #if TIKORA_QPA_ACCESSIBILITY
@@ -20,6 +22,17 @@
 #endif
 
 namespace tikora::testing {
+
+inline QAccessibleInterface* AccessibleOf(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (iface == nullptr)
+        throw std::runtime_error("no accessible interface");
+    return iface;
+}
+
+inline QString AccessibleName(QObject* object) {
+    return AccessibleOf(object)->text(QAccessible::Name);
+}
 
 struct HeardEvent {
     QAccessible::Event type;

@@ -15,30 +15,21 @@ namespace tikora {
 namespace {
 
 using testing::AccessibleEvents;
-
-QAccessibleInterface* Of(QObject* object) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    if (iface == nullptr)
-        throw std::runtime_error("no accessible interface");
-    return iface;
-}
-
-QString NameOf(QObject* object) {
-    return Of(object)->text(QAccessible::Name);
-}
+using testing::AccessibleName;
+using testing::AccessibleOf;
 
 // --- Gauge ------------------------------------------------------------------
 
 class GaugeAccessibility : public ::testing::Test {
 protected:
     GaugeAccessibility() { gauge.SetRange(0, 1000); }
-    QAccessibleValueInterface* Value() { return Of(&gauge)->valueInterface(); }
+    QAccessibleValueInterface* Value() { return AccessibleOf(&gauge)->valueInterface(); }
 
     Gauge gauge;
 };
 
 TEST_F(GaugeAccessibility, IsAProgressBarOfTheWholePercentShown) {
-    EXPECT_EQ(Of(&gauge)->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(AccessibleOf(&gauge)->role(), QAccessible::ProgressBar);
     ASSERT_NE(Value(), nullptr);
     EXPECT_EQ(Value()->minimumValue().toInt(), 0);
     EXPECT_EQ(Value()->maximumValue().toInt(), 100);
@@ -50,7 +41,8 @@ TEST_F(GaugeAccessibility, IsAProgressBarOfTheWholePercentShown) {
         SCOPED_TRACE(c.set);
         gauge.SetValue(c.set);
         EXPECT_EQ(Value()->currentValue().toInt(), c.percent);
-        EXPECT_EQ(Of(&gauge)->text(QAccessible::Value), QString::number(c.percent) + u'%');
+        EXPECT_EQ(AccessibleOf(&gauge)->text(QAccessible::Value),
+                  QString::number(c.percent) + u'%');
     }
 }
 
@@ -94,7 +86,7 @@ protected:
         spin->setFocus(Qt::TabFocusReason);
     }
     // What a reader reads: the control that holds the focus.
-    QAccessibleInterface* Focused() { return Of(QApplication::focusWidget()); }
+    QAccessibleInterface* Focused() { return AccessibleOf(QApplication::focusWidget()); }
 
     QWidget window;
     Label* caption = nullptr;
@@ -105,7 +97,7 @@ TEST_F(SpinEditAccessibility, TheFocusedControlIsASpinButtonNamedByItsCaption) {
     ASSERT_EQ(QApplication::focusWidget(), spin->Editor());
     EXPECT_EQ(Focused()->role(), QAccessible::SpinBox);
     EXPECT_EQ(Focused()->text(QAccessible::Name), "Start Time (mn)");
-    EXPECT_EQ(NameOf(spin), "Start Time (mn)");
+    EXPECT_EQ(AccessibleName(spin), "Start Time (mn)");
     EXPECT_EQ(caption->buddy(), spin);
     const auto labels = Focused()->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
@@ -161,9 +153,9 @@ TEST_F(SpinEditAccessibility, ItsTextCanBeReadAndEditedUnlessDisabled) {
 }
 
 TEST_F(SpinEditAccessibility, ItsArrowsAreNamed) {
-    EXPECT_EQ(Of(spin->UpButton())->role(), QAccessible::Button);
-    EXPECT_EQ(NameOf(spin->UpButton()), "Step up");
-    EXPECT_EQ(NameOf(spin->DownButton()), "Step down");
+    EXPECT_EQ(AccessibleOf(spin->UpButton())->role(), QAccessible::Button);
+    EXPECT_EQ(AccessibleName(spin->UpButton()), "Step up");
+    EXPECT_EQ(AccessibleName(spin->DownButton()), "Step down");
 }
 
 TEST_F(SpinEditAccessibility, TellsEveryChangeOfItsNumber) {

@@ -16,26 +16,15 @@
 namespace tikora::testing {
 namespace {
 
-QAccessibleInterface* Of(QObject* object) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    if (iface == nullptr)
-        throw std::runtime_error("no accessible interface");
-    return iface;
-}
-
-QString NameOf(QObject* object) {
-    return Of(object)->text(QAccessible::Name);
-}
-
 class Accessibility : public FormTest {
 protected:
     // The accessible name of the control that holds the focus.
-    QString FocusedName() const { return NameOf(Focused()); }
+    QString FocusedName() const { return AccessibleName(Focused()); }
     QString PanelName(const char* side) const {
-        return NameOf(Find<BevelPanel>((std::string("Panel") + side).c_str()));
+        return AccessibleName(Find<BevelPanel>((std::string("Panel") + side).c_str()));
     }
     int GaugePercent(const char* name) const {
-        return Of(Find<Gauge>(name))->valueInterface()->currentValue().toInt();
+        return AccessibleOf(Find<Gauge>(name))->valueInterface()->currentValue().toInt();
     }
     void StartWithEnter() {
         Find<Button>("ButtonStart")->setFocus(Qt::TabFocusReason);
@@ -63,7 +52,7 @@ TEST_F(Accessibility, EveryControlInTheFocusOrderIsNamedWhereTheFocusLands) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
         Find<QWidget>(c.control)->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(Of(Focused())->role(), c.role);
+        EXPECT_EQ(AccessibleOf(Focused())->role(), c.role);
         EXPECT_EQ(FocusedName(), c.name);
     }
 }
@@ -92,7 +81,8 @@ TEST_F(Accessibility, TheFieldsTellTheirValuesAndRanges) {
                  {"SpinEditMoves", 40, 10, 100, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
-        QAccessibleValueInterface* value = Of(Find<SpinEdit>(c.field)->Editor())->valueInterface();
+        QAccessibleValueInterface* value =
+            AccessibleOf(Find<SpinEdit>(c.field)->Editor())->valueInterface();
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->currentValue().toInt(), c.value);
         EXPECT_EQ(value->minimumValue().toInt(), c.minimum);
@@ -102,13 +92,13 @@ TEST_F(Accessibility, TheFieldsTellTheirValuesAndRanges) {
 }
 
 TEST_F(Accessibility, EachClockSaysWhoseItIsItsTimeAndWhetherItRuns) {
-    EXPECT_EQ(NameOf(Find<Label>("LabelTimeWhite")), "White, 00:20:00 left");
-    EXPECT_EQ(NameOf(Find<Label>("LabelTimeBlack")), "Black, 00:20:00 left");
+    EXPECT_EQ(AccessibleName(Find<Label>("LabelTimeWhite")), "White, 00:20:00 left");
+    EXPECT_EQ(AccessibleName(Find<Label>("LabelTimeBlack")), "Black, 00:20:00 left");
     EXPECT_EQ(PanelName("White"), "White, 00:20:00 left, to move");
     EXPECT_EQ(PanelName("Black"), "Black, 00:20:00 left");
-    EXPECT_EQ(Of(Find<BevelPanel>("PanelWhite"))->role(), QAccessible::Grouping);
-    EXPECT_EQ(NameOf(Find<Shape>("ShapeWhite")), "White to move");
-    EXPECT_EQ(NameOf(Find<Shape>("ShapeBlack")), "Black to move");
+    EXPECT_EQ(AccessibleOf(Find<BevelPanel>("PanelWhite"))->role(), QAccessible::Grouping);
+    EXPECT_EQ(AccessibleName(Find<Shape>("ShapeWhite")), "White to move");
+    EXPECT_EQ(AccessibleName(Find<Shape>("ShapeBlack")), "Black to move");
 
     Start();
     Ticks(10);
@@ -117,7 +107,7 @@ TEST_F(Accessibility, EachClockSaysWhoseItIsItsTimeAndWhetherItRuns) {
     Ticks(1);
     EXPECT_EQ(PanelName("White"), "White, 00:19:59 left");
     EXPECT_EQ(PanelName("Black"), "Black, 00:19:59 left, running");
-    EXPECT_EQ(NameOf(Find<Label>("LabelTimeBlack")), "Black, 00:19:59 left");
+    EXPECT_EQ(AccessibleName(Find<Label>("LabelTimeBlack")), "Black, 00:19:59 left");
     Click(Find<Button>("Button4"));
     EXPECT_EQ(PanelName("Black"), "Black, 00:19:59 left, paused");
     Click(Find<Button>("ButtonStop"));
@@ -149,9 +139,9 @@ TEST_F(Accessibility, TheGaugesTellTheUsedPercentAsItChanges) {
     Start();
     AccessibleEvents events;
     auto* white = Find<Gauge>("GaugeWhite");
-    EXPECT_EQ(Of(white)->role(), QAccessible::ProgressBar);
-    EXPECT_EQ(NameOf(white), "White's time used");
-    EXPECT_EQ(NameOf(Find<Gauge>("GaugeBlack")), "Black's time used");
+    EXPECT_EQ(AccessibleOf(white)->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(AccessibleName(white), "White's time used");
+    EXPECT_EQ(AccessibleName(Find<Gauge>("GaugeBlack")), "Black's time used");
     Ticks(150); // a quarter of the minute
     EXPECT_EQ(GaugePercent("GaugeWhite"), 25);
     EXPECT_EQ(GaugePercent("GaugeBlack"), 0);
@@ -167,13 +157,15 @@ TEST_F(Accessibility, TheGaugesTellTheUsedPercentAsItChanges) {
 TEST_F(Accessibility, TheFocusOnTheWindowSaysWhatTheKeysDo) {
     if (!AccessibleEvents::Available())
         GTEST_SKIP() << "no platform accessibility";
-    EXPECT_EQ(NameOf(form.get()), "Tikora") << "the title, while a control has the focus";
-    EXPECT_EQ(Of(form.get())->role(), QAccessible::Window);
+    EXPECT_EQ(AccessibleName(form.get()), "Tikora") << "the title, while a control has the focus";
+    EXPECT_EQ(AccessibleOf(form.get())->role(), QAccessible::Window);
     AccessibleEvents events;
     StartWithEnter();
     ASSERT_EQ(QApplication::focusWidget(), form.get());
     EXPECT_EQ(FocusedName(), "Tikora, any key hands the move to Black");
-    EXPECT_NE(Of(form.get())->text(QAccessible::Description).indexOf("hands the move to the other"),
+    EXPECT_NE(AccessibleOf(form.get())
+                  ->text(QAccessible::Description)
+                  .indexOf("hands the move to the other"),
               -1);
     EXPECT_FALSE(events.Of(form.get(), QAccessible::Focus).empty());
 
@@ -183,8 +175,8 @@ TEST_F(Accessibility, TheFocusOnTheWindowSaysWhatTheKeysDo) {
     EXPECT_FALSE(events.Of(form.get(), QAccessible::NameChanged).empty());
 
     Type(Qt::Key_Tab);
-    EXPECT_EQ(NameOf(form.get()), "Tikora") << "a control has the focus again";
-    EXPECT_TRUE(Of(form.get())->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(AccessibleName(form.get()), "Tikora") << "a control has the focus again";
+    EXPECT_TRUE(AccessibleOf(form.get())->text(QAccessible::Description).isEmpty());
     EXPECT_EQ(SideToMove(), Black) << "Tab does not switch";
 }
 
@@ -205,8 +197,8 @@ TEST_P(TimeOutBox, IsAnAlertThatNamesWhoseTimeRanOut) {
     QString description, text;
     QAccessible::Role role = QAccessible::NoRole;
     boxes.Expect({QString::fromLatin1(TimeOutCaption), {}, QMessageBox::Ok, [&](QMessageBox* box) {
-                      description = Of(box)->text(QAccessible::Description);
-                      role = Of(box)->role();
+                      description = AccessibleOf(box)->text(QAccessible::Description);
+                      role = AccessibleOf(box)->role();
                       text = box->text();
                   }});
     Ticks(700);
