@@ -38,6 +38,7 @@ struct HeardEvent {
     QAccessible::Event type;
     QPointer<QObject> object;
     QVariant value; // of a value change
+    QString name;   // the object's name as the event was sent, as a reader hears it
 };
 
 class AccessibleEvents {
@@ -89,7 +90,11 @@ private:
     }
 
     static void Record(QAccessibleEvent* event) {
-        HeardEvent heard{event->type(), event->object(), {}};
+        QAccessibleInterface* iface = event->accessibleInterface();
+        HeardEvent heard{event->type(),
+                         event->object(),
+                         {},
+                         iface != nullptr ? iface->text(QAccessible::Name) : QString()};
         if (event->type() == QAccessible::ValueChanged)
             heard.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
         instance()->heard_.push_back(heard);

@@ -167,7 +167,10 @@ TEST_F(Accessibility, TheFocusOnTheWindowSaysWhatTheKeysDo) {
                   ->text(QAccessible::Description)
                   .indexOf("hands the move to the other"),
               -1);
-    EXPECT_FALSE(events.Of(form.get(), QAccessible::Focus).empty());
+    const std::vector<HeardEvent> focus = events.Of(form.get(), QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 1u);
+    EXPECT_EQ(focus.front().name, "Tikora, any key hands the move to Black")
+        << "the name is what the reader hears with the focus";
 
     Type(Qt::Key_A);
     Ticks(1);
