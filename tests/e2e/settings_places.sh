@@ -109,8 +109,11 @@ echo "$user: a folder named in Latin-1 bytes: per-user"
 # A path longer than PATH_MAX, which the system cannot name: the clock is
 # started from inside it, by a relative path.
 new_case long "$user"
+# The inner scripts take their words as arguments, expanded by the inner bash.
+# shellcheck disable=SC2016
 as "$user" bash -c 'cd "$1" && for _ in $(seq 22); do mkdir "$2" && cd "$2"; done && cp "$3" tikora' \
     - "$tree/cwd" "$long_name" "$clock"
+# shellcheck disable=SC2016
 run_as "$user" bash -c 'for _ in $(seq 22); do cd "$1"; done && exec env ./tikora' - "$long_name" # bash would name it in full
 type_45_and_close
 expect_saved_per_user
