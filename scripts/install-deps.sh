@@ -3,6 +3,7 @@
 #   install-deps.sh         what building and running the clock need
 #   install-deps.sh --test  that, and what the tests, the fuzzing run and the
 #                           screenshot need too (clang, GoogleTest, an X server...)
+#   install-deps.sh --deb   that, and what building the Debian package needs
 # Uses sudo when not run as root.
 set -euo pipefail
 
@@ -18,8 +19,10 @@ if [ "${1:-}" = --test ]; then
         xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick
         desktop-file-utils appstream
     )
+elif [ "${1:-}" = --deb ]; then
+    packages+=(dpkg-dev debhelper fakeroot lintian)
 elif [ $# -gt 0 ]; then
-    echo "usage: $0 [--test]" >&2
+    echo "usage: $0 [--test | --deb]" >&2
     exit 2
 fi
 
