@@ -106,9 +106,7 @@ run_as_player() {
 install_package
 start_x 1024x768
 run_as_player
-click 143 37 # into the start time
-press ctrl+a
-press 4 5
+type_start_time 4 5
 close_clock
 grep -qx 'Basetime=45' "$settings" || fail "first run's settings in $settings: $(cat "$settings" 2>&1)"
 [ "$(stat -c %U "$settings")" = nobody ] || fail "the settings file is not the player's own"
