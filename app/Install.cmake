@@ -17,15 +17,16 @@ set(icons ${datadir}/icons/hicolor)
 install(CODE "
     set(tikora_bindir [[${CMAKE_INSTALL_BINDIR}]])
     set(tikora_datadir [[${datadir}]])
+    set(tikora_system_install [[${TIKORA_SYSTEM_INSTALL}]])
 ")
 if(TIKORA_SYSTEM_INSTALL)
-    set(settings_file "~/.config/tikora/Varnel.ini")
+    set(settings_file "~/.config/tikora/Varnel.ini (\$XDG_CONFIG_HOME/tikora/ when that is set)")
     install(TARGETS tikora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     # On the search path, the desktop entry names the program alone.
     install(CODE "set(tikora_exec_by_name ON)")
 else()
     set(home ${CMAKE_INSTALL_LIBDIR}/tikora)
-    set(settings_file "lib/tikora/Varnel.ini, under the install prefix (by default ~/.local)")
+    set(settings_file "lib/tikora/Varnel.ini under the install prefix (by default ~/.local), where it stands or can be made; else ~/.config/tikora/Varnel.ini")
     # First, before anything is installed: which folders this install creates.
     install(CODE "set(tikora_folders [[${home};${CMAKE_INSTALL_BINDIR};${datadir}/applications;${icons}/scalable/apps;${icons}/256x256/apps;${datadir}/metainfo;${mandir}]])")
     install(SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/InstallFolders.cmake)
