@@ -104,6 +104,11 @@ run_as_player() {
 }
 
 install_package
+# The installed entry and metainfo as the desktop and software centres read them.
+desktop-file-validate "/usr/share/applications/$id.desktop" || fail "the installed desktop entry is not valid"
+appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+    fail "the installed metainfo: $(cat "$work/appstream.log")"
+man -w tikora >/dev/null 2>&1 || fail "man finds no page tikora"
 start_x 1024x768
 run_as_player
 type_start_time 4 5
