@@ -10,7 +10,11 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --deb
 
-read -r version day < <(cmake -P cmake/Release.cmake)
+read -r version day < <(cmake -P cmake/Release.cmake) || true
+[ -n "${day:-}" ] || {
+    echo "deb: cmake/Release.cmake names no version and release day" >&2
+    exit 1
+}
 out=build/deb
 source_dir=$out/tikora-$version
 rm -rf "$out"
