@@ -3,8 +3,9 @@
 # with Debian's own tools: a copy of the tree goes to build/deb, gets its
 # debian/changelog from the version and release day in cmake/Release.cmake,
 # and is built by dpkg-buildpackage (debhelper, with dpkg-shlibdeps for the
-# dependencies), source package included. lintian then checks both, and any
-# error fails the build; its warnings are printed.
+# dependencies), source package included, running the unit and widget tests
+# unless DEB_BUILD_OPTIONS holds nocheck. lintian then checks both packages,
+# and any error fails the build; its warnings are printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -20,7 +20,7 @@ if [ "${1:-}" = --test ]; then
         desktop-file-utils appstream
     )
 elif [ "${1:-}" = --deb ]; then
-    packages+=(dpkg-dev debhelper fakeroot lintian)
+    packages+=(dpkg-dev debhelper fakeroot lintian libgtest-dev)
 elif [ $# -gt 0 ]; then
     echo "usage: $0 [--test | --deb]" >&2
     exit 2

@@ -22,7 +22,10 @@ for tool in apt-get dpkg-deb flock setpriv; do
     command -v "$tool" >/dev/null || skip "no $tool here"
 done
 
-bash "$source_dir/scripts/deb.sh" >"$work/deb.log" 2>&1 || fail "scripts/deb.sh: $(tail -n 20 "$work/deb.log")"
+# Without the package build's own run of the unit tests: the test command
+# runs them already, with the sanitizers.
+DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" DEB_BUILD_PROFILES=nocheck \
+    bash "$source_dir/scripts/deb.sh" >"$work/deb.log" 2>&1 || fail "scripts/deb.sh: $(tail -n 20 "$work/deb.log")"
 read -r version _ < <(cmake -P "$source_dir/cmake/Release.cmake")
 package=$(realpath "$source_dir/build/deb/tikora_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb")
 
