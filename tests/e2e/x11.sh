@@ -155,6 +155,12 @@ press() {
     sleep 0.2
 }
 
+# type_start_time KEY...: types KEYs into the start time field in place of its value.
+type_start_time() {
+    click 143 37 # into SpinEdit1, inside GroupBox1
+    press ctrl+a "$@"
+}
+
 # expect_pixel X Y COLOUR WHAT: waits up to 20 seconds for the pixel to show COLOUR.
 expect_pixel() {
     local x=$1 y=$2 want=$3 what=$4 got
