@@ -34,26 +34,13 @@ strokes() {
             }'
 }
 
-# start_at_dpi FOLDER DPI: start_clock for a window drawn at DPI, whose
-# first paint shows White's block at the scaled place.
-start_at_dpi() {
-    "$(wine_loader)" "$(windows_path "$1/tikora.exe")" >"$work/clock-$2.log" 2>&1 &
-    clock_pid=$!
-    pids+=("$clock_pid")
-    wait_for "the clock's window" "xdotool search --all --onlyvisible --pid $clock_pid --name '^Tikora'"
-    window=$(xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Tikora' | head -n 1)
-    xdotool windowactivate --sync "$window"
-    wait_for "the window's focus" "[ \"\$(xdotool getactivewindow)\" = $window ]"
-    wait_for "the first paint" "[ \"\$(pixel $((430 * $2 / 96)) $((299 * $2 / 96)))\" = '#FFFFFF' ]"
-}
-
 dpis=(96 120 144)
 clocks=() windows=()
 for dpi in "${dpis[@]}"; do
     unpack_clock "$work/clock-$dpi"
     printf '[Default]\r\nBasetime=1\r\n' >"$work/clock-$dpi/Varnel.ini"
     set_dpi "$dpi"
-    start_at_dpi "$work/clock-$dpi" "$dpi"
+    window_dpi=$dpi start_clock "$work/clock-$dpi"
     press Return # Start has the focus: a one-minute game
     clocks+=("$clock_pid")
     windows+=("$window")
