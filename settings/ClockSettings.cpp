@@ -2,8 +2,8 @@
 
 #include "core/WholeNumber.h"
 #include "settings/IniFile.h"
+#include "settings/SettingsPlace.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <string>
 
@@ -70,12 +70,6 @@ std::string StoredText(const TimeControlField& key, const SettingsFields& fields
 
 } // namespace
 
-QString SettingsFilePath() {
-    // On Linux the folder comes from /proc/self/exe, which names the real file
-    // even when the program was started through a link.
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + FromView(SettingsFileName);
-}
-
 QStringList LoadSettings(const QString& path, SettingsFields& fields) {
     QStringList messages;
     for (const TimeControlField& key : TimeControlFields) {
@@ -93,6 +87,9 @@ QStringList LoadSettings(const QString& path, SettingsFields& fields) {
 }
 
 bool SaveSettings(const QString& path, const SettingsFields& fields) {
+    if (!PrepareSettingsFolder(path)) {
+        return false;
+    }
     for (const TimeControlField& key : TimeControlFields) {
         const std::string text = StoredText(key, fields);
         if (!WriteIniString(path, Bytes(SettingsSection), Bytes(key.keyAsWritten), Bytes(text))) {

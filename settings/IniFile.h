@@ -9,16 +9,22 @@
 //
 // Each write reads the file, edits the one value and replaces the whole file
 // atomically (store/StoredFile.h), so a crash or a full disk leaves either the
-// old or the new file; a symbolic link at the path is replaced by a regular
-// file, its target is left alone. A file without write permission is never
+// old or the new file, except for a writable file in a folder the user may
+// not write, which is written in place; a symbolic link at the path is
+// replaced by a regular file, its target is left alone. A file without write permission is never
 // replaced. No caching: every call goes to the disk.
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <filesystem>
 
 namespace tikora {
+
+// A path as the store takes it: wide on Windows, UTF-8 elsewhere, which is
+// how Qt 6 names files on Unix too.
+std::filesystem::path StorePath(const QString& path);
 
 // Lines of a file the clock creates end as the platform's text files do; an
 // existing file keeps its own line ends.
