@@ -49,6 +49,14 @@ start_clock_native() {
         fail "the clock in $1 did not load its native style plugin"
 }
 
+# unix_folder VARIABLE: the Unix path of a Windows environment folder.
+unix_folder() {
+    local wine folder
+    wine=$(wine_loader)
+    folder=$("$wine" cmd /c echo "%$1%" | tr -d '\r')
+    "$wine" winepath -u "$folder" | tr -d '\r'
+}
+
 # crop GEOMETRY NAME: the window's picture inside GEOMETRY (WxH+X+Y), kept as NAME.
 crop() {
     import -window "$window" -crop "$1" +repage "$work/$2.png"

@@ -16,13 +16,6 @@ version=${version#tikora-setup-}
 wine=$(wine_loader)
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tikora'
 
-# unix_folder VARIABLE: the Unix path of a Windows environment folder.
-unix_folder() {
-    local folder
-    folder=$("$wine" cmd /c echo "%$1%" | tr -d '\r')
-    "$wine" winepath -u "$folder" | tr -d '\r'
-}
-
 # registry_value NAME: one value of the uninstall entry, as text.
 registry_value() {
     "$wine" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
