@@ -2,7 +2,8 @@
 ; into %LOCALAPPDATA%\Programs\Tikora, where the settings file beside the
 ; program stays writable. Built by scripts/windows.sh with makensis, which
 ; passes DEFINES (the build's installer-defines.nsh), FILES (the list of the
-; unpacked zip's files, as install and remove macros) and OUTFILE.
+; unpacked zip's files, as install and remove macros), LICENSE (the licence
+; page's text) and OUTFILE.
 ; /S installs and uninstalls silently. A 64-bit installer, like the program:
 ; it runs wherever the program does, 64-bit Wine without its 32-bit half too.
 Target amd64-unicode
