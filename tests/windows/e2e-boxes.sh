@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The time-out box shows its whole text, "Time's Out !", at 96, 120 and 144
-# DPI (100, 125 and 150 %). Windows reads the DPI at a program's start, so
+# DPI (100, 125 and 150 %). Wine reads the DPI at a program's start, so
 # three clocks, started one after another with the prefix's DPI set for each,
 # play a one-minute game at the same time, and each one's box is read when it
 # opens: its line of text must end in the "!", a stroke no wider than two
