@@ -5,6 +5,7 @@
 #                           screenshot need too (clang, GoogleTest, an X server,
 #                           the accessibility bus and pyatspi, the script
 #                           checker...)
+#   install-deps.sh --deb   that, and what building the Debian package needs
 # Uses sudo when not run as root.
 set -euo pipefail
 
@@ -22,8 +23,10 @@ if [ "${1:-}" = --test ]; then
         qt6-base-private-dev
         dbus-daemon at-spi2-core python3-pyatspi
     )
+elif [ "${1:-}" = --deb ]; then
+    packages+=(dpkg-dev debhelper fakeroot lintian libgtest-dev)
 elif [ $# -gt 0 ]; then
-    echo "usage: $0 [--test]" >&2
+    echo "usage: $0 [--test | --deb]" >&2
     exit 2
 fi
 
@@ -38,8 +41,8 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
-# Other installs may hold dpkg's lock for a while: wait for it rather than fail.
-apt_get=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600)
-"${apt_get[@]}" update -qq
-DEBIAN_FRONTEND=noninteractive "${apt_get[@]}" install -y -qq --no-install-recommends \
+# Another apt on the machine (an update, another build's install) is waited for.
+lock=(-o DPkg::Lock::Timeout=600)
+"${sudo[@]}" apt-get "${lock[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y -qq --no-install-recommends \
     "${missing[@]}" </dev/null
