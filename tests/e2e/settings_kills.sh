@@ -28,6 +28,11 @@ is_a_state() {
     return 1
 }
 
+# The killer tells through this pipe that it watches; opened both ways here,
+# so that neither end waits for the other to open.
+mkfifo "$work/watching"
+exec {watching}<>"$work/watching"
+
 killed_mid_save=0
 leftovers=0
 try=0
@@ -39,21 +44,38 @@ while [ "$try" -lt "$tries" ] || { [ ! -e "$ini.saving" ] && [ "$try" -lt $((2 *
     start_clock "$work/clock"
     # A save takes about a millisecond, too quick for a shell: a perl loop
     # kills the clock a random moment after the save's first step shows,
-    # either a temporary file appearing or the file being replaced.
+    # either a temporary file appearing or the file being replaced. It says
+    # when it watches, so the close never comes before it, and it ends with
+    # the clock, so a close that went unseen costs no more than the close.
     if [ $((try % 2)) = 0 ]; then
         sign=saving delay="0.000$((RANDOM % 300))"
     else
         sign=replaced delay="0.00$((RANDOM % 2))$((RANDOM % 10))"
     fi
-    perl -e 'my ($ini, $sign, $pid, $delay) = @ARGV;
+    perl -e 'my ($ini, $sign, $pid, $delay, $watching) = @ARGV;
              my $inode = (stat $ini)[1];
-             for (1 .. 2e7) {
+             open(my $flag, ">", $watching) or die; print $flag "watching\n"; close $flag;
+             for (my $i = 1;; ++$i) {
                  last if $sign eq "saving" ? -e "$ini.saving" : (stat $ini)[1] != $inode;
+                 next if $i % 1000;
+                 # A child not yet waited for stays a zombie, still there for kill 0.
+                 open(my $stat, "<", "/proc/$pid/stat") or exit;
+                 exit if <$stat> =~ /\) [ZX] /;
              }
              select(undef, undef, undef, $delay); kill "KILL", $pid' \
-        "$ini" "$sign" "$clock_pid" "$delay" &
+        "$ini" "$sign" "$clock_pid" "$delay" "$work/watching" &
     killer=$!
-    xdotool key --clearmodifiers alt+F4
+    read -r -t 20 -u "$watching" _ || fail "try $try: the killer did not start"
+    # As close_clock does, the close is asked for again if the window
+    # manager dropped the key.
+    for _ in 1 2 3; do
+        xdotool key --clearmodifiers alt+F4
+        for _ in $(seq 250); do
+            kill -0 "$killer" 2>/dev/null || break 2
+            sleep 0.02
+        done
+    done
+    kill "$killer" 2>/dev/null || true
     wait "$killer" 2>/dev/null || true
     kill -KILL "$clock_pid" 2>/dev/null || true
     wait "$clock_pid" 2>/dev/null || true
