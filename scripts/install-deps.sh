@@ -17,6 +17,7 @@ if [ "${1:-}" = --test ]; then
         clang clang-format libclang-rt-14-dev
         xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick
         desktop-file-utils appstream
+        mount # the full-disk test mounts a small tmpfs
     )
 elif [ $# -gt 0 ]; then
     echo "usage: $0 [--test]" >&2
