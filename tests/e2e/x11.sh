@@ -83,8 +83,11 @@ listens_on() {
 # that took the number (in another mount namespace, beyond the reach of the
 # lock file) answers too, and this one then ends when it finds the address
 # taken. Only a server that holds the address itself is sure to stay.
+# Without -noreset the server resets when its last client leaves, and drops
+# whoever connected meanwhile: the window manager, started just as the
+# readiness check's xprop closed, then failed to open the display.
 try_x_server() {
-    Xvfb ":$1" -screen 0 "${2}x24" -nolisten tcp 2>"$work/xvfb.log" &
+    Xvfb ":$1" -screen 0 "${2}x24" -nolisten tcp -noreset 2>"$work/xvfb.log" &
     local pid=$!
     pids+=("$pid")
     for _ in $(seq 200); do
