@@ -63,9 +63,25 @@ mounts_below_root() {
     awk -v root="$root" '$5 == root || index($5, root "/") == 1 {print $5}' /proc/self/mountinfo | sort -r
 }
 
+# Every process whose root is the root: what this script started in it.
+processes_in_root() {
+    local process
+    for process in /proc/[0-9]*; do
+        [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ] && echo "${process#/proc/}"
+    done
+}
+
 cleanup() {
     local status=$? mount
     [ -z "$x_pid" ] || kill "$x_pid" 2>/dev/null || true
+    # shellcheck disable=SC2046 # one process id a word
+    kill $(processes_in_root) 2>/dev/null || true
+    for _ in $(seq 50); do
+        [ -z "$(processes_in_root)" ] && break
+        sleep 0.1
+    done
+    # shellcheck disable=SC2046
+    kill -KILL $(processes_in_root) 2>/dev/null || true
     for mount in $(mounts_below_root); do
         umount "$mount" 2>/dev/null || umount -l "$mount" || true
     done
