@@ -66,16 +66,7 @@ while [ "$try" -lt "$tries" ] || { [ ! -e "$ini.saving" ] && [ "$try" -lt $((2 *
         "$ini" "$sign" "$clock_pid" "$delay" "$work/watching" &
     killer=$!
     read -r -t 20 -u "$watching" _ || fail "try $try: the killer did not start"
-    # As close_clock does, the close is asked for again if the window
-    # manager dropped the key.
-    for _ in 1 2 3; do
-        xdotool key --clearmodifiers alt+F4
-        for _ in $(seq 250); do
-            kill -0 "$killer" 2>/dev/null || break 2
-            sleep 0.02
-        done
-    done
-    kill "$killer" 2>/dev/null || true
+    ask_to_close "$killer" || kill "$killer" 2>/dev/null || true
     wait "$killer" 2>/dev/null || true
     kill -KILL "$clock_pid" 2>/dev/null || true
     wait "$clock_pid" 2>/dev/null || true

@@ -151,19 +151,24 @@ close_clock() {
     # Alt+F4 goes to the active window; after a maximise the window manager
     # may still be handing the focus back.
     wait_for "the window's focus" is_active "$window"
-    # Openbox, busy finishing a title-bar double-click on a loaded machine,
-    # now and then drops the key before any close request reaches the clock
-    # (no settings file is written); a person presses again. A clock that
-    # ignores close requests still fails after the third press.
+    ask_to_close "$clock_pid" || fail "the clock did not end after three close requests"
+    wait "$clock_pid" || fail "the clock ended with status $?: $(cat "$work/clock.log")"
+}
+
+# ask_to_close PID: presses Alt+F4 until process PID has ended, at most three
+# times, five seconds apart. Openbox, busy finishing a title-bar double-click
+# on a loaded machine, now and then drops the key before any close request
+# reaches the clock (no settings file is written); a person presses again. A
+# clock that ignores close requests still fails after the third press.
+ask_to_close() {
     for _ in 1 2 3; do
         xdotool key --clearmodifiers alt+F4
-        for _ in $(seq 50); do
-            kill -0 "$clock_pid" 2>/dev/null || break 2
-            sleep 0.1
+        for _ in $(seq 250); do
+            kill -0 "$1" 2>/dev/null || return 0
+            sleep 0.02
         done
     done
-    kill -0 "$clock_pid" 2>/dev/null && fail "the clock did not end after three close requests"
-    wait "$clock_pid" || fail "the clock ended with status $?: $(cat "$work/clock.log")"
+    return 1
 }
 
 # The client area's origin on the screen.
