@@ -36,9 +36,14 @@ exec {watching}<>"$work/watching"
 killed_mid_save=0
 leftovers=0
 try=0
-# The tries go on past the number asked until one leaves a temporary file, for
-# the last save below to remove.
-while [ "$try" -lt "$tries" ] || { [ ! -e "$ini.saving" ] && [ "$try" -lt $((2 * tries)) ]; }; do
+# The tries go on past the number asked, up to three times as many, until a
+# kill has fallen between two writes and one has left a temporary file for
+# the last save below to remove: on a loaded machine the killer, slow to see
+# a save begin, may catch none in the first tries.
+caught_enough() {
+    [ "$killed_mid_save" -gt 0 ] && [ -e "$ini.saving" ]
+}
+while [ "$try" -lt "$tries" ] || { ! caught_enough && [ "$try" -lt $((3 * tries)) ]; }; do
     try=$((try + 1))
     cp "$work/state0" "$ini"
     start_clock "$work/clock"
