@@ -7,11 +7,15 @@ set -euo pipefail
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/lsan.supp}
 
 work=$(mktemp -d)
-pids=()
 
+# Ends what the test started and still runs: the running background jobs,
+# whose ids cannot have passed to another process yet. A list of every id
+# ever started held the clocks and servers that had ended long before, and
+# on a busy machine ids come round again within a test: the kill then hit
+# whatever process had the id now.
 cleanup() {
-    local status=$?
-    for pid in "${pids[@]}"; do
+    local status=$? pid
+    for pid in $(jobs -rp); do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -44,7 +48,6 @@ start_x() {
         if try_x_server "$number" "$size"; then
             export DISPLAY=":$number"
             openbox --sm-disable >"$work/openbox.log" 2>&1 &
-            pids+=($!)
             wait_for "the window manager" has_window_manager
             return 0
         fi
@@ -89,7 +92,6 @@ listens_on() {
 try_x_server() {
     Xvfb ":$1" -screen 0 "${2}x24" -nolisten tcp -noreset 2>"$work/xvfb.log" &
     local pid=$!
-    pids+=("$pid")
     for _ in $(seq 200); do
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid" 2>/dev/null || true
@@ -136,7 +138,6 @@ start_clock() {
 run_clock() {
     "$@" >"$work/clock.log" 2>&1 &
     clock_pid=$!
-    pids+=("$clock_pid")
     wait_for "the clock's window" xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Tikora'
     window=$(xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Tikora' | head -n 1)
     xdotool windowactivate --sync "$window"
