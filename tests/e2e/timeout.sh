@@ -22,9 +22,6 @@ done
 
 xdotool windowactivate --sync "$box"
 press Return # OK is the box's default button
-box_is_gone() {
-    ! xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Timer$'
-}
 wait_for "the box to close" box_is_gone
 wait_for "the window's focus" is_active "$window"
 expect_pixel 700 210 "#FF0000" "White's gauge full at the time-out"

@@ -191,6 +191,11 @@ shows() {
     [ "$(pixel "$1" "$2")" = "$3" ]
 }
 
+# box_is_gone: no box of the clock's, which all bear the title "Timer", is shown.
+box_is_gone() {
+    ! xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Timer$'
+}
+
 is_active() {
     [ "$(xdotool getactivewindow)" = "$1" ]
 }
