@@ -97,7 +97,6 @@ on_the_bus() {
 wait_for "the clock on the accessibility bus" on_the_bus
 
 "$python" "$here/atspi_events.py" "$clock_pid" >"$work/events.log" 2>&1 &
-pids+=($!)
 wait_for "the event listener" grep -q '^listening' "$work/events.log"
 
 # Fields named by their captions, with their values and ranges; their arrows named.
