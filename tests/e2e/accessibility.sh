@@ -153,7 +153,7 @@ expect_node "progress bar" "Black's time used" 5 '^100\.0 of' "Black's gauge at 
 
 press Return # OK
 alert_is_gone() {
-    [ -z "$(tree | cut -f2 | grep -x alert)" ]
+    ! tree | cut -f2 | grep -x alert >/dev/null # reads it all: no early exit under pipefail
 }
 wait_for "the alert to go" alert_is_gone
 close_clock
