@@ -3,8 +3,8 @@
 // Looks up a value by section and key the way the profile functions do: names
 // match ASCII case-insensitively, the first matching section and the first
 // matching key in it win, blanks around names and values do not count, and a
-// value in one pair of matching quotes reads without them. Lines end in "\n"
-// or "\r\n"; a leading UTF-8 byte-order mark is skipped; every byte is just a
+// value in one pair of matching quotes reads without them. Lines end in "\n",
+// "\r\n" or a lone "\r"; a leading UTF-8 byte-order mark is skipped; every byte is just a
 // byte, so any input parses. Lines before the first section, lines without
 // "=" and comments are never matched.
 //

@@ -61,7 +61,9 @@ bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, cons
 // is left.
 inline bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,
                               const SaveFaults& faults = {}) {
-    const auto replacement = [bytes](const StoredFile&) { return std::optional(std::string(bytes)); };
+    const auto replacement = [bytes](const StoredFile&) {
+        return std::optional(std::string(bytes));
+    };
     return EditStoredFile(path, 0, replacement, faults);
 }
 

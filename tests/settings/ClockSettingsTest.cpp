@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         Loaded{"UsetimeAsWritten", "[Default]\nusetime=yes\n", {20, 10, 40, 0, true}},
         Loaded{"UsetimeOther", "[Default]\nUsetime=1\n", DesignValues},
         Loaded{"CrLf", "[Default]\r\nBasetime=45\r\nUsetime=yes\r\n", {45, 10, 40, 0, true}},
+        Loaded{"CrOnly", "[Default]\rBasetime=45\rUsetime=yes\r", {45, 10, 40, 0, true}},
         Loaded{"ByteOrderMark", "\xEF\xBB\xBF[Default]\nBasetime=45\n", {45, 10, 40, 0, false}},
         Loaded{"MixedCase",
                "[dEfAuLt]\nBASETIME=45\nmovetime=7\nUSETIME=yes\n",
@@ -211,11 +212,15 @@ TEST_F(ClockSettingsTest, SaveOverHandEditedFileKeepsEverythingElse) {
                                "Left=3");
 }
 
-TEST_F(ClockSettingsTest, SaveKeepsCrLf) {
-    WriteAll(Path(), "[Default]\r\nMovetime=5\r\n");
-    ASSERT_TRUE(SaveSettings(Path(), fields));
-    EXPECT_EQ(ReadAll(Path()), "[Default]\r\nMovetime=0\r\nBasetime=20\r\nAddtime=10\r\n"
-                               "AddtimeMoves=40\r\nusetime=no\r\n");
+TEST_F(ClockSettingsTest, SaveKeepsCrLfAndCrOnly) {
+    for (const QByteArray lineBreak : {"\r\n", "\r"}) {
+        SCOPED_TRACE(lineBreak.toHex().toStdString());
+        const auto lines = [&](QByteArray text) { return text.replace("\n", lineBreak); };
+        WriteAll(Path(), lines("[Default]\nMovetime=5\n"));
+        ASSERT_TRUE(SaveSettings(Path(), fields));
+        EXPECT_EQ(ReadAll(Path()), lines("[Default]\nMovetime=0\nBasetime=20\nAddtime=10\n"
+                                         "AddtimeMoves=40\nusetime=no\n"));
+    }
 }
 
 TEST_F(ClockSettingsTest, SaveFailsWhereNoFileCanBe) {
