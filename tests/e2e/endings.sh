@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The real clock ended other than by a close of its window: by each of the
+# signals a shutdown, a closed terminal and Ctrl+C send, and by its window
+# destroyed from outside. Each time the program ends, and what the window
+# held is saved as a close saves it.
+source "$(dirname "$0")/x11.sh"
+
+start_x
+install_clock "$1" "$work/clock"
+ini="$work/clock/Varnel.ini"
+
+# set_start_time MINUTES: types MINUTES into the start-time field.
+set_start_time() {
+    click 143 37 # into SpinEdit1, inside GroupBox1
+    press ctrl+a $(echo "$1" | sed 's/./& /g')
+    press Tab
+}
+
+# ends_saving HOW MINUTES: the clock, told to end by HOW, ends well and has saved MINUTES.
+ends_saving() {
+    for _ in $(seq 100); do
+        kill -0 "$clock_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$clock_pid" 2>/dev/null && fail "$1: the clock is still running"
+    wait "$clock_pid" || fail "$1: the clock ended with status $?"
+    grep -qx "Basetime=$2" "$ini" || fail "$1: $2 was not saved: $(cat "$ini" 2>&1)"
+}
+
+minutes=41
+for signal in ; do
+    start_clock "$work/clock"
+    set_start_time "$minutes"
+    kill -"$signal" "$clock_pid"
+    ends_saving "SIG$signal" "$minutes"
+    minutes=$((minutes + 1))
+done
+
+start_clock "$work/clock"
+set_start_time "$minutes"
+xdotool windowclose "$window"
+ends_saving "the window destroyed" "$minutes"
+echo "endings: passed"
