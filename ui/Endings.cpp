@@ -8,9 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
-#if QT_CONFIG(sessionmanager)
-#include <QSessionManager>
-#endif
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 #include <cerrno>
@@ -121,9 +118,12 @@ private:
 #endif
 
 // Closes the window once asked to, answering every box in the way. A close
-// can itself open a box (a time-out the timer slept through is shown before
-// the close is handled) and is dropped once it is answered: that box is
-// answered from within its own event loop, and the close made again after.
+// can itself open a box: a time-out the timer slept through is shown before
+// the close is handled, and the close is dropped once the box is answered.
+// That box is answered from within its own event loop, and the close made
+// again at once: the time-out stopped the clocks, so the second one meets
+// none. The work is done before Close returns, which the end of a Windows
+// session needs: the program is ended as soon as it has been told.
 class Ending : public QObject {
 public:
     explicit Ending(QWidget& window)
@@ -142,10 +142,12 @@ public:
         }
         closing_ = true;
         Later(); // for a box the close opens
-        window_.close();
+        for (int tries = 0; tries < 2 && window_.isVisible(); ++tries) {
+            window_.close();
+        }
         closing_ = false;
         if (window_.isVisible()) {
-            Later();
+            Later(); // a box that would not go
         }
     }
 
@@ -176,14 +178,10 @@ private:
 
 void CloseOnEveryEnding(QWidget& window) {
     auto* ending = new Ending(window);
-#if QT_CONFIG(sessionmanager)
-    // On Windows the session's end is agreed here and the program ended soon
-    // after, so the close cannot wait for the event loop.
-    QObject::connect(
-        qApp, &QGuiApplication::commitDataRequest, ending,
-        [ending](QSessionManager&) { ending->Close(); }, Qt::DirectConnection);
-#endif
-    // The last chance, as the event loop ends: Windows' WM_ENDSESSION quits it.
+    // The event loop ends, and the window still stands: on Windows, the end
+    // of the session (WM_ENDSESSION, which Qt turns into a quit). Asking
+    // earlier, at commitDataRequest, would close the clock for a shutdown
+    // that is then cancelled, or for a mere checkpoint of an X session.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, ending, &Ending::Close,
                      Qt::DirectConnection);
 }

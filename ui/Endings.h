@@ -2,7 +2,7 @@
 // to close the window as that close does, so that whatever ends the clock,
 // the time control is saved first:
 // - SIGTERM (a shutdown), SIGHUP (its terminal closed) and SIGINT (Ctrl+C);
-// - the end of the desktop session (on Windows the log-off or shutdown);
+// - the end of the Windows session (a log-off or shutdown);
 // - its window destroyed by another program (X11), which leaves a window
 //   that Qt still counts as open.
 // A box the window waits on is answered first, as its Esc key would.
