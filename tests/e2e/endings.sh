@@ -9,13 +9,6 @@ start_x
 install_clock "$1" "$work/clock"
 ini="$work/clock/Varnel.ini"
 
-# set_start_time MINUTES: types MINUTES into the start-time field.
-set_start_time() {
-    click 143 37 # into SpinEdit1, inside GroupBox1
-    press ctrl+a $(echo "$1" | sed 's/./& /g')
-    press Tab
-}
-
 # ends_saving HOW MINUTES: the clock, told to end by HOW, ends well and has saved MINUTES.
 ends_saving() {
     for _ in $(seq 100); do
@@ -30,14 +23,14 @@ ends_saving() {
 minutes=41
 for signal in ; do
     start_clock "$work/clock"
-    set_start_time "$minutes"
+    type_number 143 37 "$minutes" # SpinEdit1, the start time
     kill -"$signal" "$clock_pid"
     ends_saving "SIG$signal" "$minutes"
     minutes=$((minutes + 1))
 done
 
 start_clock "$work/clock"
-set_start_time "$minutes"
+type_number 143 37 "$minutes" # SpinEdit1, the start time
 xdotool windowclose "$window"
 ends_saving "the window destroyed" "$minutes"
 echo "endings: passed"

@@ -10,11 +10,10 @@ start_x
 install_clock "$1" "$work/clock"
 ini="$work/clock/Varnel.ini"
 
-# type_into X Y NUMBER: types NUMBER into the spin field at client X, Y.
-type_into() {
-    click "$1" "$2"
-    press ctrl+a $(echo "$3" | sed 's/./& /g')
-    press Tab
+# only_the_file WHAT: nothing but the clock and its settings file in its folder.
+only_the_file() {
+    [ "$(ls -A "$work/clock" | LC_ALL=C sort | tr '\n' ' ')" = "Varnel.ini tikora " ] ||
+        fail "$1: left behind: $(ls -A "$work/clock")"
 }
 
 for round in $(seq "$rounds"); do
@@ -22,8 +21,8 @@ for round in $(seq "$rounds"); do
     clocks=()
     for i in 1 2 3; do
         start_clock "$work/clock"
-        type_into 143 37 "3$i" # SpinEdit1, the start time
-        type_into 293 37 "1$i" # SpinEdit3, the increment
+        type_number 143 37 "3$i" # SpinEdit1, the start time
+        type_number 293 37 "1$i" # SpinEdit3, the increment
         clocks+=("$clock_pid")
     done
     kill -TERM "${clocks[@]}" # all three close at once
@@ -37,8 +36,7 @@ for round in $(seq "$rounds"); do
         cmp -s "$work/whole$i" "$ini" && whole=yes
     done
     [ "$whole" = yes ] || fail "round $round: not one clock's time control: $(cat "$ini")"
-    [ "$(ls -A "$work/clock" | LC_ALL=C sort | tr '\n' ' ')" = "Varnel.ini tikora " ] ||
-        fail "round $round: left behind: $(ls -A "$work/clock")"
+    only_the_file "round $round"
 done
 
 # The file stands 17 bytes short of the bound; the close would add 50:
@@ -50,9 +48,8 @@ done
 } >"$ini"
 cp "$ini" "$work/near_the_bound.ini"
 start_clock "$work/clock"
-type_into 143 37 45
+type_number 143 37 45
 close_clock
 cmp -s "$work/near_the_bound.ini" "$ini" || fail "a save past the bound changed the file: $(head -c 200 "$ini")"
-[ "$(ls -A "$work/clock" | LC_ALL=C sort | tr '\n' ' ')" = "Varnel.ini tikora " ] ||
-    fail "left behind by the refused save: $(ls -A "$work/clock")"
+only_the_file "the refused save"
 echo "settings_whole: passed"

@@ -155,6 +155,15 @@ press() {
     sleep 0.2
 }
 
+# type_number X Y NUMBER: types NUMBER in place of what the spin field at
+# client X, Y holds, and leaves the field. Digits typed also switch the
+# clocks, harmlessly while they are stopped.
+type_number() {
+    click "$1" "$2"
+    press ctrl+a $(echo "$3" | sed 's/./& /g')
+    press Tab
+}
+
 # expect_pixel X Y COLOUR WHAT: waits up to 20 seconds for the pixel to show COLOUR.
 expect_pixel() {
     local x=$1 y=$2 want=$3 what=$4 got
