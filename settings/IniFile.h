@@ -10,9 +10,9 @@
 // Each write reads the file, edits its values and replaces the whole file
 // atomically, all in one turn of the folder's saves (store/StoredFile.h), so a
 // crash or a full disk leaves either the old or the new file, and saves at the
-// same moment each stand whole, one after the other; a symbolic link at the path is replaced by a
-// regular file, its target is left alone. A file without write permission is never replaced. No
-// caching: every call goes to the disk.
+// same moment each stand whole, one after the other; a symbolic link at the
+// path is replaced by a regular file, its target is left alone. A file without
+// write permission is never replaced. No caching: every call goes to the disk.
 #pragma once
 
 #include <QByteArray>

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -147,13 +148,15 @@ public:
         }
         closing_ = false;
         if (window_.isVisible()) {
-            Later(); // a box that would not go
+            Later(RetryAfter); // a box that would not go
         }
     }
 
 private:
-    void Later() {
-        QTimer::singleShot(0, this, &Ending::Close);
+    static constexpr std::chrono::milliseconds RetryAfter{100};
+
+    void Later(std::chrono::milliseconds delay = {}) {
+        QTimer::singleShot(delay, this, &Ending::Close);
     }
 
     static void AnswerBoxes() {

@@ -7,9 +7,9 @@
 // the next save removes; saves in one folder take turns, so that none removes
 // another's and none reads a file another is about to replace), syncs it and
 // renames it over the path: a link at the path is replaced, never written
-// through. A file that exists keeps its
-// permissions and, where the process may set them, its owner and group; a file
-// without write permission is read-only for every user, root included.
+// through. A file that exists keeps its permissions and, where the process may
+// set them, its owner and group; a file without write permission is read-only
+// for every user, root included.
 #pragma once
 
 #include <cstdint>
