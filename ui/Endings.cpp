@@ -72,13 +72,19 @@ void OnEndingSignal(int) {
 
 constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
+// A signal ignored from the start stays ignored: the clock was started to
+// outlive its terminal (nohup), or in the background of a shell, out of the
+// reach of Ctrl+C.
 void Handle(void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int signal : EndingSignals) {
-        ::sigaction(signal, &action, nullptr);
+        struct sigaction old {};
+        if (::sigaction(signal, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) {
+            ::sigaction(signal, &action, nullptr);
+        }
     }
 }
 
