@@ -54,9 +54,11 @@ start_x() {
 
 # try_x_server NUMBER SIZE: starts Xvfb on display NUMBER and succeeds once it
 # answers there; fails if another server holds the display. The lock file,
-# which the X server takes atomically, names the server that owns it.
+# which the X server takes atomically, names the server that owns it. The
+# server must not reset when the check's client leaves: the window manager,
+# connecting at that moment, could not open the display now and then.
 try_x_server() {
-    Xvfb ":$1" -screen 0 "${2}x24" -nolisten tcp 2>"$work/xvfb.log" &
+    Xvfb ":$1" -screen 0 "${2}x24" -nolisten tcp -noreset 2>"$work/xvfb.log" &
     local pid=$!
     pids+=("$pid")
     for _ in $(seq 200); do

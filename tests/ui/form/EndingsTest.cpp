@@ -49,7 +49,7 @@ TEST_F(Endings, ASignalClosesEvenWhenTheCloseFindsATimeOut) {
     Ticks(600);
     stillClock.Advance(200ms); // the time-out is due, not yet delivered
     boxes.Allow(QStringLiteral("Timer"));
-    std::raise(SIGHUP);
+    std::raise(SIGTERM);
     ExpectClosedAndSaved(1);
     EXPECT_EQ(TimeLeft(White), 0) << "the close met the time-out first";
     EXPECT_TRUE(form->Engine().Flags().Stopped);
