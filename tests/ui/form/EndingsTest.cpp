@@ -1,6 +1,6 @@
 // A signal that ends the program, sent to the test's own process while the
 // window waits on a box: the box is answered, the window closes and the time
-// control is saved, as the window's close saves it.
+// control is saved, as the window's close saves it. And the event loop's end.
 #include "ui/Endings.h"
 
 #include "../../settings/TestFiles.h"
@@ -53,6 +53,15 @@ TEST_F(Endings, ASignalClosesEvenWhenTheCloseFindsATimeOut) {
     ExpectClosedAndSaved(1);
     EXPECT_EQ(TimeLeft(White), 0) << "the close met the time-out first";
     EXPECT_TRUE(form->Engine().Flags().Stopped);
+}
+
+// The event loop ends with the window still open, as Qt ends it at the end
+// of a Windows session (WM_ENDSESSION), and the program is gone right after.
+TEST_F(Endings, TheEventLoopEndingWithTheWindowOpenClosesItFirst) {
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    QApplication::exec();
+    EXPECT_FALSE(form->isVisible()) << "closed before the loop's end returned";
+    ExpectClosedAndSaved(20);
 }
 
 } // namespace
