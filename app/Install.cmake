@@ -17,6 +17,7 @@ install(CODE "
     set(tikora_datadir [[${CMAKE_INSTALL_DATADIR}]])
     set(tikora_home [[${home}]])
     set(tikora_link_target [[${link_target}]])
+    set(tikora_system_install [[${TIKORA_SYSTEM_INSTALL}]])
 ")
 install(CODE [[
     cmake_path(ABSOLUTE_PATH tikora_bindir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE bindir)

@@ -1,15 +1,26 @@
+#include "settings/SettingsPlace.h"
 #include "ui/Endings.h"
 #include "ui/StartUp.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
 
+namespace {
+
+#ifdef TIKORA_SYSTEM_INSTALL
+constexpr tikora::SettingsPlaces Places = tikora::SettingsPlaces::PerUserOnly;
+#else
+constexpr tikora::SettingsPlaces Places = tikora::SettingsPlaces::BesideTheProgramFirst;
+#endif
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tikora"));
     // Ties the window to its desktop entry, so Wayland docks show the entry's icon.
     QApplication::setDesktopFileName(QStringLiteral(TIKORA_APP_ID));
-    tikora::TForm1 form;
+    tikora::TForm1 form(tikora::SettingsFilePath(Places), nullptr);
     tikora::CloseOnEveryEnding(form);
     // A PNG rather than the SVG: Qt reads it without its SVG plugin.
     tikora::ShowWithIconAfterFirstFrame(form, QStringLiteral(":/icons/" TIKORA_APP_ID "-128.png"));

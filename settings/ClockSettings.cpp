@@ -2,8 +2,8 @@
 
 #include "core/WholeNumber.h"
 #include "settings/IniFile.h"
+#include "settings/SettingsPlace.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <array>
 #include <string>
@@ -71,12 +71,6 @@ std::string StoredText(const TimeControlField& key, const SettingsFields& fields
 
 } // namespace
 
-QString SettingsFilePath() {
-    // On Linux the folder comes from /proc/self/exe, which names the real file
-    // even when the program was started through a link.
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + FromView(SettingsFileName);
-}
-
 QStringList LoadSettings(const QString& path, SettingsFields& fields) {
     QStringList messages;
     for (const TimeControlField& key : TimeControlFields) {
@@ -94,6 +88,9 @@ QStringList LoadSettings(const QString& path, SettingsFields& fields) {
 }
 
 bool SaveSettings(const QString& path, const SettingsFields& fields) {
+    if (!PrepareSettingsFolder(path)) {
+        return false;
+    }
     std::array<std::string, TimeControlFields.size()> texts;
     std::array<IniEntry, TimeControlFields.size()> entries;
     for (std::size_t i = 0; i < TimeControlFields.size(); ++i) {

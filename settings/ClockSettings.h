@@ -18,9 +18,6 @@ namespace tikora {
 inline constexpr std::string_view SettingsFileName = "Varnel.ini";
 inline constexpr std::string_view SettingsSection = "Default";
 
-// Varnel.ini in the folder of the running executable, links resolved.
-QString SettingsFilePath();
-
 // Sets each field from its key, or from the default when the key is missing.
 // A stored value that is no whole number leaves its field as it is and gives
 // one message; the keys after it are still read. The check box is checked
@@ -28,7 +25,8 @@ QString SettingsFilePath();
 QStringList LoadSettings(const QString& path, SettingsFields& fields);
 
 // Writes the five keys in order with the fields' values as they stand, in one
-// save of the file (WriteIniStrings): all five land, or none and false.
+// save of the file (WriteIniStrings), after making the user's folder when the
+// file goes there: all five land, or none and false.
 bool SaveSettings(const QString& path, const SettingsFields& fields);
 
 } // namespace tikora

@@ -7,13 +7,12 @@
 #include <optional>
 
 namespace tikora {
-namespace {
 
-// UTF-16 to the platform's own form: wide on Windows, UTF-8 elsewhere, which
-// is how Qt 6 names files on Unix too.
 std::filesystem::path StorePath(const QString& path) {
     return path.toStdU16String();
 }
+
+namespace {
 
 QByteArray FromStd(const std::string& bytes) {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));

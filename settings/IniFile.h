@@ -9,18 +9,25 @@
 //
 // Each write reads the file, edits its values and replaces the whole file
 // atomically, all in one turn of the folder's saves (store/StoredFile.h), so a
-// crash or a full disk leaves either the old or the new file, and saves at the
-// same moment each stand whole, one after the other; a symbolic link at the
-// path is replaced by a regular file, its target is left alone. A file without
-// write permission is never replaced. No caching: every call goes to the disk.
+// crash or a full disk leaves either the old or the new file, except for a
+// writable file in a folder the user may not write, which is written in
+// place; saves at the same moment each stand whole, one after the other. A
+// symbolic link at the path is replaced by a regular file, its target is left
+// alone. A file without write permission is never replaced. No caching: every
+// call goes to the disk.
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <filesystem>
 #include <span>
 
 namespace tikora {
+
+// A path as the store takes it: wide on Windows, UTF-8 elsewhere, which is
+// how Qt 6 names files on Unix too.
+std::filesystem::path StorePath(const QString& path);
 
 // Lines of a file the clock creates end as the platform's text files do; an
 // existing file keeps its own line ends.

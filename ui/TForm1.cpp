@@ -6,6 +6,7 @@
 #include "display/ClockDisplay.h"
 #include "display/PictureChange.h"
 #include "settings/ClockSettings.h"
+#include "settings/SettingsPlace.h"
 #include "timer/MonotonicClock.h"
 #include "timer/TickTimer.h"
 #include "ui/controls/Button.h"

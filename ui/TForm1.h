@@ -42,7 +42,7 @@ class TForm1 : public QWidget, public ClockHost, public SettingsFields {
 
 public:
     // Creates the window and runs its creation sequence, with the settings
-    // file beside the executable.
+    // file where SettingsFilePath finds it.
     explicit TForm1(QWidget* parent = nullptr);
     // The same with the settings file at settingsPath.
     TForm1(const QString& settingsPath, QWidget* parent);

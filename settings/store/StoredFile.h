@@ -9,7 +9,9 @@
 // renames it over the path: a link at the path is replaced, never written
 // through. A file that exists keeps its permissions and, where the process may
 // set them, its owner and group; a file without write permission is read-only
-// for every user, root included.
+// for every user, root included. A writable file in a folder the user may not
+// write, where no temporary file can be made, is written over in place and
+// synced instead: the one save that a crash can tear.
 #pragma once
 
 #include <cstdint>
@@ -57,8 +59,8 @@ bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, cons
 
 // Replaces the file at the path with `bytes`. False when a regular file there
 // is read-only, something that is neither a file nor a link stands there, or
-// any step fails; the old file then stands as it was and no temporary file
-// is left.
+// any step fails; the old file then stands as it was (unless it was being
+// written in place) and no temporary file is left.
 inline bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,
                               const SaveFaults& faults = {}) {
     const auto replacement = [bytes](const StoredFile&) {

@@ -104,15 +104,48 @@ void TakeOwnership(int fd, const struct stat& old) {
     [[maybe_unused]] const int mode = ::fchmod(fd, old.st_mode & 07777);
 }
 
+bool WriteEvery(int fd, std::string_view bytes, const SaveFaults& faults) {
+    const auto writeSome = [fd](const char* data, std::uint64_t size) {
+        return WriteSome(fd, data, size);
+    };
+    return WriteAll(bytes, faults, writeSome);
+}
+
+bool Sync(int fd, const SaveFaults& faults) {
+    return !faults.syncFails && ::fsync(fd) == 0;
+}
+
 bool WriteTemporary(int fd, std::string_view bytes, const struct stat* old,
                     const SaveFaults& faults) {
     if (old != nullptr) {
         TakeOwnership(fd, *old);
     }
-    const auto writeSome = [fd](const char* data, std::uint64_t size) {
-        return WriteSome(fd, data, size);
-    };
-    return WriteAll(bytes, faults, writeSome) && !faults.syncFails && ::fsync(fd) == 0;
+    return WriteEvery(fd, bytes, faults) && Sync(fd, faults);
+}
+
+// A writable file in a folder the user may not write has no room for a
+// temporary file beside it, so it is rewritten where it stands: written over
+// from its start, cut to the new length, synced. A crash meanwhile can leave
+// it torn, which the replace never does. Only the file looked at before is
+// written: a link or another file swapped in since is left alone.
+bool WriteInPlace(int folder, const char* name, const struct stat& old, std::string_view bytes,
+                  const SaveFaults& faults) {
+    Descriptor file(
+        ::openat(folder, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat now {};
+    if (!file.IsOpen() || ::fstat(file.Get(), &now) != 0 || now.st_dev != old.st_dev ||
+        now.st_ino != old.st_ino) {
+        return false;
+    }
+    return WriteEvery(file.Get(), bytes, faults) &&
+           ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0 &&
+           Sync(file.Get(), faults) && file.Close();
+}
+
+// The folder refuses new files to this user, not for want of space or
+// because the filesystem is read-only.
+bool FolderRefusesNewFiles(int error) {
+    return error == EACCES || error == EPERM;
 }
 
 // The replace, made while this save holds the folder's turn.
@@ -135,7 +168,8 @@ bool ReplaceInTurn(int folder, const std::filesystem::path& path, std::string_vi
     Descriptor temporary(::openat(folder, saving.c_str(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!temporary.IsOpen()) {
-        return false;
+        return keepsOld && FolderRefusesNewFiles(errno) &&
+               WriteInPlace(folder, name.c_str(), *old, bytes, faults);
     }
     const bool written = WriteTemporary(temporary.Get(), bytes, keepsOld ? &*old : nullptr, faults);
     if (!temporary.Close() || !written ||
@@ -172,6 +206,9 @@ StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit
 
 bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
                     const SaveFaults& faults) {
+    if (!path.has_filename()) {
+        return false;
+    }
     const Descriptor folder = OpenFolder(path); // closing it ends the turn
     if (!folder.IsOpen() || !TakeTurn(folder.Get())) {
         return false;

@@ -49,17 +49,49 @@ std::int64_t WriteSome(HANDLE handle, const char* bytes, std::uint64_t size) {
                                                                                 : -1;
 }
 
-bool WriteTemporary(const std::wstring& saving, std::string_view bytes, const SaveFaults& faults) {
-    Handle file(::CreateFileW(saving.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    if (!file.IsOpen()) {
+bool WriteEvery(HANDLE file, std::string_view bytes, const SaveFaults& faults) {
+    return WriteAll(bytes, faults, [file](const char* data, std::uint64_t size) {
+        return WriteSome(file, data, size);
+    });
+}
+
+bool Sync(HANDLE file, const SaveFaults& faults) {
+    return !faults.syncFails && ::FlushFileBuffers(file);
+}
+
+// The temporary file, not open when it cannot be made; GetLastError tells why.
+HANDLE CreateTemporary(const std::wstring& saving) {
+    return ::CreateFileW(saving.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+bool WriteTemporary(HANDLE created, std::string_view bytes, const SaveFaults& faults) {
+    Handle file(created);
+    const bool written = WriteEvery(file.Get(), bytes, faults) && Sync(file.Get(), faults);
+    return file.Close() && written;
+}
+
+bool IsPlainFile(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    return ::GetFileType(handle) == FILE_TYPE_DISK &&
+           ::GetFileInformationByHandle(handle, &information) &&
+           (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY |
+                                            FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+}
+
+// A writable file in a folder the user may not write has no room for a
+// temporary file beside it, so it is rewritten where it stands: written over
+// from its start, cut to the new length, flushed. A crash meanwhile can leave
+// it torn, which the replace never does. A link swapped in is not written
+// through.
+bool WriteInPlace(const std::wstring& target, std::string_view bytes, const SaveFaults& faults) {
+    Handle file(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.IsOpen() || !IsPlainFile(file.Get())) {
         return false;
     }
-    const bool written = WriteAll(bytes, faults,
-                                  [&file](const char* data, std::uint64_t size) {
-                                      return WriteSome(file.Get(), data, size);
-                                  }) &&
-                         !faults.syncFails && ::FlushFileBuffers(file.Get());
+    const bool written = WriteEvery(file.Get(), bytes, faults) && ::SetEndOfFile(file.Get()) &&
+                         Sync(file.Get(), faults);
     return file.Close() && written;
 }
 
@@ -138,7 +170,12 @@ bool ReplaceInTurn(const std::filesystem::path& path, std::string_view bytes,
         return false; // read-only: the save stops here
     }
     ::DeleteFileW(saving.c_str()); // left by a save that was killed
-    const bool written = WriteTemporary(saving, bytes, faults);
+    const HANDLE created = CreateTemporary(saving);
+    if (created == INVALID_HANDLE_VALUE) {
+        const bool refused = ::GetLastError() == ERROR_ACCESS_DENIED;
+        return !missing && !link && refused && WriteInPlace(target, bytes, faults);
+    }
+    const bool written = WriteTemporary(created, bytes, faults);
     if (written && !missing && !link) {
         const DWORD kept = attributes & KeptAttributes;
         ::SetFileAttributesW(saving.c_str(), kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL);
@@ -181,6 +218,9 @@ StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit
 
 bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
                     const SaveFaults& faults) {
+    if (!path.has_filename()) {
+        return false;
+    }
     const Turn turn(path);
     if (!turn.Taken()) {
         return false;

@@ -3,6 +3,7 @@
 #include "FakeSettingsFields.h"
 #include "TestFiles.h"
 #include "settings/IniFile.h"
+#include "settings/SettingsPlace.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -202,19 +202,6 @@ TEST_F(IniFileTest, AReplacedFileKeepsItsModeAndGroup) {
     EXPECT_EQ(ReadAll(Path()), "[Default]\nBasetime=20\n");
 }
 
-TEST_F(IniFileTest, WriteFailsInAReadOnlyFolder) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only folders anyway";
-    }
-    const QByteArray bytes = "[Default]\nBasetime=5\n";
-    WriteAll(Path(), bytes);
-    QFile::setPermissions(FolderPath(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(WriteIniString(Path(), "Default", "Basetime", "20"));
-    QFile::setPermissions(FolderPath(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(ReadAll(Path()), bytes);
-}
-
 TEST_F(IniFileTest, AFifoAtThePathNeitherBlocksNorIsWritten) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path()), 0644), 0);
     EXPECT_EQ(Read("Basetime"), "default");

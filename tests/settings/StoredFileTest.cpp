@@ -14,6 +14,8 @@
 #include <sys/mount.h>
 #endif
 #ifndef Q_OS_WIN
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -175,6 +177,84 @@ TEST_F(InTemporaryFolder, SavesAtTheSameMomentEachStandWholeOrNotAtAll) {
     EXPECT_EQ(failedSaves, std::vector<int>(Savers, 0));
     EXPECT_TRUE(isOneSave(ReadAll(PathOf("Varnel.ini"))));
     EXPECT_EQ(EntriesOf(FolderPath()), QStringList{"Varnel.ini"});
+}
+
+// A folder the save's user cannot write: run as root, the save runs in a
+// child process as nobody in a folder of root's; otherwise the test's own
+// folder is made read-only.
+class UnwritableFolder : public InTemporaryFolder {
+protected:
+    static constexpr uid_t Nobody = 65534;
+
+    void SetUp() override {
+        asRoot_ = ::geteuid() == 0;
+        ASSERT_EQ(::chmod(QFile::encodeName(FolderPath()), asRoot_ ? 0755 : 0555), 0);
+    }
+    void TearDown() override { ::chmod(QFile::encodeName(FolderPath()), 0755); }
+
+    // A file of the save's user, with these permissions.
+    void MakeFile(const QByteArray& bytes, mode_t mode) {
+        ::chmod(QFile::encodeName(FolderPath()), 0755);
+        WriteAll(PathOf("Varnel.ini"), bytes);
+        const QByteArray path = QFile::encodeName(PathOf("Varnel.ini"));
+        ASSERT_EQ(::chmod(path, mode), 0);
+        ASSERT_EQ(::chown(path, asRoot_ ? Nobody : ::geteuid(), static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(FolderPath()), asRoot_ ? 0755 : 0555), 0);
+    }
+
+    // Whether the replace succeeded, run as the save's user.
+    bool SaveAsUser(const std::string& bytes, const store::SaveFaults& faults = {}) {
+        const std::filesystem::path path = StdPath(PathOf("Varnel.ini"));
+        if (!asRoot_) {
+            return store::ReplaceStoredFile(path, bytes, faults);
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const bool dropped =
+                ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
+            ::_exit(dropped && store::ReplaceStoredFile(path, bytes, faults) ? 0 : 1);
+        }
+        int status = 0;
+        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
+    }
+
+    ino_t InodeOf(const QString& path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path), &status) == 0 ? status.st_ino : 0;
+    }
+
+    bool asRoot_ = false;
+};
+
+// No temporary file can be made, so the file is written where it stands:
+// the same file, every new byte, no old tail, nothing beside it.
+TEST_F(UnwritableFolder, AWritableFileIsSavedInPlace) {
+    MakeFile(HandEditedFile(), 0644);
+    const ino_t inode = InodeOf(PathOf("Varnel.ini"));
+    ASSERT_TRUE(SaveAsUser(NewBytes.toStdString()));
+    EXPECT_EQ(ReadAll(PathOf("Varnel.ini")), NewBytes);
+    ASSERT_TRUE(SaveAsUser("[Default]\nBasetime=20\n"));
+    EXPECT_EQ(ReadAll(PathOf("Varnel.ini")), "[Default]\nBasetime=20\n");
+    EXPECT_EQ(InodeOf(PathOf("Varnel.ini")), inode);
+    EXPECT_EQ(EntriesOf(FolderPath()), QStringList{"Varnel.ini"});
+}
+
+TEST_F(UnwritableFolder, AFailingWriteInPlaceIsReportedAsAFailure) {
+    for (const FaultCase& fault : faultCases) {
+        SCOPED_TRACE(fault.name);
+        MakeFile(HandEditedFile(), 0644);
+        EXPECT_FALSE(SaveAsUser(NewBytes.toStdString(), fault.faults));
+        EXPECT_EQ(EntriesOf(FolderPath()), QStringList{"Varnel.ini"});
+    }
+}
+
+TEST_F(UnwritableFolder, AReadOnlyFileOrNoFileIsNotSaved) {
+    EXPECT_FALSE(SaveAsUser(NewBytes.toStdString()));
+    EXPECT_TRUE(EntriesOf(FolderPath()).isEmpty());
+    MakeFile(HandEditedFile(), 0444);
+    EXPECT_FALSE(SaveAsUser(NewBytes.toStdString()));
+    EXPECT_EQ(ReadAll(PathOf("Varnel.ini")), HandEditedFile());
 }
 
 #endif

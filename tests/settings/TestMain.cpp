@@ -1,7 +1,9 @@
 // Runs the settings tests inside a QCoreApplication, which the executable's
 // folder needs. Started with --print-settings-path it only prints that path,
-// so a test can start this program through a link and see what it finds.
-#include "settings/ClockSettings.h"
+// so a test can start this program through a link, or in another environment,
+// and see what it finds; --print-per-user-path prints the path a package's
+// build would use.
+#include "settings/SettingsPlace.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -12,6 +14,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--print-settings-path") == 0) {
         std::fputs(qPrintable(tikora::SettingsFilePath()), stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--print-per-user-path") == 0) {
+        std::fputs(qPrintable(tikora::SettingsFilePath(tikora::SettingsPlaces::PerUserOnly)),
+                   stdout);
         return 0;
     }
     ::testing::InitGoogleTest(&argc, argv);

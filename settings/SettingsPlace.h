@@ -1,0 +1,30 @@
+// Where the settings file is kept.
+//
+// Beside the real executable, when a Varnel.ini stands there or the user
+// running the clock may create one there; otherwise, and whenever the
+// executable's folder cannot be known or named, in the user's own
+// configuration folder for the clock (~/.config/tikora on Linux,
+// %LOCALAPPDATA%\tikora on Windows), which the first save makes, private to
+// the user. A build for a system-wide package keeps it in the user's folder
+// always, so that nothing is ever written among the installed files.
+#pragma once
+
+#include <QString>
+
+namespace tikora {
+
+enum class SettingsPlaces {
+    BesideTheProgramFirst,
+    PerUserOnly, // a system-wide install, for every user, root included
+};
+
+// Varnel.ini's path, chosen once at start-up. Empty when not even the user's
+// folder can be named (no absolute configuration folder in the environment):
+// then the defaults are read and nothing is written.
+QString SettingsFilePath(SettingsPlaces places = SettingsPlaces::BesideTheProgramFirst);
+
+// Makes the user's folder when the path is in it; true when a save to the
+// path may go ahead.
+bool PrepareSettingsFolder(const QString& path);
+
+} // namespace tikora

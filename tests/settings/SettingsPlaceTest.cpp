@@ -1,0 +1,140 @@
+// The user's own folder for the settings: named by the environment as Qt
+// reads it, never relative, undecodable or at the filesystem's root, and made
+// private to the user by the first save, not by reading.
+#include "settings/SettingsPlace.h"
+
+#include "FakeSettingsFields.h"
+#include "TestFiles.h"
+#include "settings/ClockSettings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <optional>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace tikora {
+namespace {
+
+#ifdef Q_OS_UNIX
+
+// Sets (or, given nothing, removes) an environment variable, as bytes, for as
+// long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::optional<QByteArray>& value)
+        : name_(name)
+        , old_(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
+        Set(value);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() { Set(old_); }
+
+private:
+    void Set(const std::optional<QByteArray>& value) {
+        value ? qputenv(name_, *value) : qunsetenv(name_);
+    }
+    const char* name_;
+    std::optional<QByteArray> old_;
+};
+
+unsigned ModeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+class PerUserFolder : public InTemporaryFolder {
+protected:
+    QString Config() const { return PathOf("config"); }
+    ScopedVariable config_{"XDG_CONFIG_HOME", QFile::encodeName(Config())};
+};
+
+TEST_F(PerUserFolder, IsTheClocksFolderAmongTheUsersConfiguration) {
+    EXPECT_EQ(SettingsFilePath(SettingsPlaces::PerUserOnly), Config() + "/tikora/Varnel.ini");
+}
+
+TEST_F(PerUserFolder, IsMadeByTheFirstSaveForTheUserAlone) {
+    const QString path = SettingsFilePath(SettingsPlaces::PerUserOnly);
+    FakeSettingsFields fields;
+    EXPECT_TRUE(LoadSettings(path, fields).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Config())) << "reading made a folder";
+    ASSERT_TRUE(SaveSettings(path, fields));
+    EXPECT_EQ(ModeOf(Config()), 0700u);
+    EXPECT_EQ(ModeOf(Config() + "/tikora"), 0700u);
+    EXPECT_EQ(ReadAll(path), AsCreated("[Default]\nBasetime=20\nAddtime=10\nAddtimeMoves=40\n"
+                                       "Movetime=0\nusetime=no\n"));
+}
+
+TEST_F(PerUserFolder, AnExistingFolderKeepsItsMode) {
+    ASSERT_TRUE(QDir().mkpath(Config() + "/tikora"));
+    ASSERT_EQ(::chmod(QFile::encodeName(Config() + "/tikora"), 0750), 0);
+    FakeSettingsFields fields;
+    ASSERT_TRUE(SaveSettings(SettingsFilePath(SettingsPlaces::PerUserOnly), fields));
+    EXPECT_EQ(ModeOf(Config() + "/tikora"), 0750u);
+}
+
+// No path at all: nothing is written, not even into the working folder.
+TEST_F(InTemporaryFolder, WithoutAPathNothingIsSaved) {
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(FolderPath()));
+    FakeSettingsFields fields;
+    EXPECT_FALSE(SaveSettings(QString(), fields));
+    QDir::setCurrent(working);
+    EXPECT_TRUE(QDir(FolderPath()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+struct Environment {
+    const char* name;
+    std::optional<QByteArray> configHome; // XDG_CONFIG_HOME
+    std::optional<QByteArray> home;       // HOME
+    const char* expected;                 // under the test's folder, or empty for no path
+};
+
+void PrintTo(const Environment& environment, std::ostream* os) {
+    *os << environment.name;
+}
+
+const Environment environments[] = {
+    {"ConfigHome", "/config", "/home", "/config/tikora/Varnel.ini"},
+    {"HomeAlone", std::nullopt, "/home", "/home/.config/tikora/Varnel.ini"},
+    {"RelativeConfigHome", "config", std::nullopt, ""},
+    {"ConfigHomeNotUtf8", "/caf\xe9", "/home", ""},
+    {"HomeNotUtf8", std::nullopt, "/caf\xe9", ""},
+    {"NoHome", std::nullopt, std::nullopt, ""},
+};
+
+class PerUserPath : public InTemporaryFolder, public ::testing::WithParamInterface<Environment> {
+protected:
+    // Absolute values are put under the test's folder.
+    std::optional<QByteArray> Under(const std::optional<QByteArray>& value) const {
+        if (!value || !value->startsWith('/')) {
+            return value;
+        }
+        return QFile::encodeName(FolderPath()) + *value;
+    }
+};
+
+// Printed by a process started in the environment, as the clock would start.
+TEST_P(PerUserPath, FollowsTheEnvironment) {
+    const ScopedVariable configHome("XDG_CONFIG_HOME", Under(GetParam().configHome));
+    const ScopedVariable home("HOME", Under(GetParam().home));
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {"--print-per-user-path"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QByteArray expected = *GetParam().expected == '\0'
+                                    ? QByteArray()
+                                    : QFile::encodeName(FolderPath()) + GetParam().expected;
+    EXPECT_EQ(process.readAllStandardOutput(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, PerUserPath, ::testing::ValuesIn(environments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+#endif
+
+} // namespace
+} // namespace tikora
