@@ -2,7 +2,8 @@
 # Installs the Debian packages that are missing, and only those.
 #   install-deps.sh         what building and running the clock need
 #   install-deps.sh --test  that, and what the tests, the fuzzing run and the
-#                           screenshot need too (clang, GoogleTest, an X server...)
+#                           screenshot need too (clang, GoogleTest, an X server,
+#                           the accessibility bus and pyatspi...)
 # Uses sudo when not run as root.
 set -euo pipefail
 
@@ -17,6 +18,8 @@ if [ "${1:-}" = --test ]; then
         clang clang-format libclang-rt-14-dev
         xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick
         desktop-file-utils appstream
+        qt6-base-private-dev
+        dbus-daemon at-spi2-core python3-pyatspi
     )
 elif [ $# -gt 0 ]; then
     echo "usage: $0 [--test]" >&2

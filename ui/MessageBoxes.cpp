@@ -5,11 +5,12 @@
 
 namespace tikora {
 
-void ShowTimeOutBox(QWidget* parent) {
+void ShowTimeOutBox(QWidget* parent, const QString& whoRanOut) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(TimeOutCaption),
                     QString::fromLatin1(TimeOutText), QMessageBox::Ok | QMessageBox::Cancel,
                     parent);
     box.setDefaultButton(QMessageBox::Ok);
+    box.setAccessibleDescription(whoRanOut);
     box.exec();
 }
 

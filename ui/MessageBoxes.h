@@ -12,8 +12,10 @@ namespace tikora {
 inline constexpr const char* TimeOutText = "Time's Out !";
 inline constexpr const char* TimeOutCaption = "Timer";
 
-// "Time's Out !", caption "Timer", no icon, OK (the default) and Cancel.
-void ShowTimeOutBox(QWidget* parent);
+// "Time's Out !", caption "Timer", no icon, OK (the default) and Cancel; the
+// box's accessible description, `whoRanOut`, names the player, which its
+// visible text does not.
+void ShowTimeOutBox(QWidget* parent, const QString& whoRanOut);
 
 // The error text ends in a period unless it already ends in one or in a
 // character that sorts below it ("!", ")" and the like do not).

@@ -3,6 +3,7 @@
 #include "AnchorLayout.h"
 #include "KeyPreview.h"
 #include "MessageBoxes.h"
+#include "display/AccessibleTexts.h"
 #include "display/ClockDisplay.h"
 #include "display/PictureChange.h"
 #include "settings/ClockSettings.h"
@@ -74,6 +75,7 @@ TForm1::TForm1(const QString& settingsPath, const MonotonicClock& tickClock, QWi
     : QWidget(parent)
     , settingsPath_(settingsPath)
     , tickClock_(tickClock) {
+    InstallWindowAccessibility();
     CreateControls();
     ConnectHandlers();
     qApp->installEventFilter(this);
@@ -81,9 +83,10 @@ TForm1::TForm1(const QString& settingsPath, const MonotonicClock& tickClock, QWi
 }
 
 // Children go before the QObject that filters for the application, so the
-// filter, which reaches into them, goes first.
+// filter and the focus watch, which reach into them, go first.
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 // --- Creation ---------------------------------------------------------------
@@ -224,6 +227,7 @@ void TForm1::ConnectHandlers() {
     // The gauges follow the start time at the next tick.
     connect(SpinEdit1->Editor(), &QLineEdit::textChanged, Timer1, &TickTimer::Replan);
     Timer1->SetWakePlan([this] { return TicksUntilPictureChanges(); });
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::ShowWindowKeys);
 }
 
 std::int64_t TForm1::TicksUntilPictureChanges() const {
@@ -290,6 +294,7 @@ void TForm1::doPaint() {
     GaugeWhite->SetValue(view.GaugeWhite);
     GaugeBlack->SetValue(view.GaugeBlack);
     shown_ = view;
+    ShowAccessibleTexts();
     Timer1->Replan();
 }
 
@@ -299,6 +304,7 @@ void TForm1::SetMemberEnabled(RunMember member, bool enabled) {
     } else {
         SetControlEnabled(RunButton(member), enabled);
     }
+    ShowAccessibleTexts(); // the running side's panel names the run state
 }
 
 QPushButton* TForm1::RunButton(RunMember member) const {
@@ -321,7 +327,8 @@ QPushButton* TForm1::RunButton(RunMember member) const {
 
 void TForm1::ShowTimeOut() {
     ++timeOutsShown_;
-    ShowTimeOutBox(this);
+    // The side to move is the one whose clock ran out.
+    ShowTimeOutBox(this, QString::fromStdString(TimeOutDescription(engine_.State().SideToMove)));
 }
 
 // --- SettingsFields ---------------------------------------------------------

@@ -11,6 +11,10 @@
 // tick due before a user event (a key, a click, a close) is delivered before
 // the event is handled, so the engine meets each event exactly as a wake-up
 // at every tick would have left it.
+//
+// Assistive technology hears whose each clock is, its time and which one
+// runs, kept up to date by doPaint and by the run state's changes; while the
+// focus rests on the window itself, the window's name says what a key does.
 #pragma once
 
 #include "clock/ClockEngine.h"
@@ -83,6 +87,11 @@ private:
                           AnchorLayout*& layout, const char* side, QRect geometry, QColor color);
     void SetFocusOrder();
     void ConnectHandlers();
+
+    static void InstallWindowAccessibility();
+    static void NameClockPanelParts(std::uint16_t side, Gauge* gauge, Shape* turnBlock);
+    void ShowAccessibleTexts();
+    void ShowWindowKeys();
 
     void FormCreate();
     void FormClose();

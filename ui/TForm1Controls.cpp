@@ -7,6 +7,7 @@
 #include "ui/controls/BevelPanel.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/controls/FocusMarkStyle.h"
 #include "ui/controls/Gauge.h"
 #include "ui/controls/GroupBox.h"
 #include "ui/controls/Label.h"
@@ -103,6 +104,9 @@ QCheckBox* MakeCheckBox(QWidget* parent, TimeControlRole role, const char* capti
     const TimeControlField& row = FieldOf(role);
     auto* box = new CheckBox(QString::fromLatin1(caption), parent);
     box->setObjectName(NameOf(row));
+    auto* style = new FocusMarkStyle;
+    style->setParent(box);
+    box->setStyle(style);
     box->setChecked(row.designValue != 0);
     box->setGeometry(geometry);
     return box;
@@ -181,6 +185,10 @@ void TForm1::CreateTimeControl() {
     SpinEditMoves = MakeSpinEdit(clientArea_, TimeControlRole::AddedTimeMoves, {616, 24, 49, 26});
     CheckBox40Moves = MakeCheckBox(GroupBox2, TimeControlRole::UseAddedTime, "Use this option",
                                    {336, 16, 113, 17});
+    SpinEdit1->SetCaption(Label6);
+    SpinEdit3->SetCaption(Label7);
+    SpinEdit40Moves->SetCaption(Label1);
+    SpinEditMoves->SetCaption(Label4);
 }
 
 void TForm1::CreateButtons() {
@@ -196,9 +204,11 @@ void TForm1::CreateButtons() {
 void TForm1::CreateClockPanels() {
     CreateClockPanel(PanelBlack, LabelTimeBlack, GaugeBlack, ShapeBlack, blackLayout_, "Black",
                      {8, 96, 393, 249}, Qt::black);
+    NameClockPanelParts(Black, GaugeBlack, ShapeBlack);
     panel1Layout_->Anchor(PanelBlack, Edge::Left | Edge::Top | Edge::Bottom);
     CreateClockPanel(PanelWhite, LabelTimeWhite, GaugeWhite, ShapeWhite, whiteLayout_, "White",
                      {408, 96, 396, 249}, Qt::white);
+    NameClockPanelParts(White, GaugeWhite, ShapeWhite);
     panel1Layout_->Anchor(PanelWhite, Edge::Top | Edge::Right | Edge::Bottom);
     ShapeWhite->setVisible(false);
 }

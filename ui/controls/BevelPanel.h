@@ -2,7 +2,8 @@
 // around a field in the button-face colour, with no caption.
 //
 // Mouse presses on the panel itself are taken and do nothing, so they reach
-// no widget behind it.
+// no widget behind it. Assistive technology hears it as a grouping of the
+// controls on it.
 #pragma once
 
 #include <QFrame>

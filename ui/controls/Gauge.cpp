@@ -1,5 +1,9 @@
 #include "ui/controls/Gauge.h"
 
+#include "ui/controls/AccessibleFactory.h"
+#include "ui/controls/GaugeAccessible.h"
+
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
@@ -7,7 +11,9 @@
 namespace tikora {
 
 Gauge::Gauge(QWidget* parent)
-    : QWidget(parent) {}
+    : QWidget(parent) {
+    InstallAccessibleFactory<Gauge, GaugeAccessible>();
+}
 
 void Gauge::SetRange(int minimum, int maximum) {
     Change(minimum, maximum, value_);
@@ -29,8 +35,17 @@ void Gauge::Change(int minimum, int maximum, int value) {
     minimum_ = minimum;
     maximum_ = std::max(minimum, maximum);
     value_ = std::clamp(value, minimum_, maximum_);
-    if (Percent() != before)
+    if (Percent() != before) {
         update();
+        AnnouncePercent();
+    }
+}
+
+// Screen readers hear the percentage the gauge shows, so only its change
+// is news to them.
+void Gauge::AnnouncePercent() {
+    QAccessibleValueChangeEvent event(this, Percent());
+    QAccessible::updateAccessibility(&event);
 }
 
 void Gauge::paintEvent(QPaintEvent*) {

@@ -4,7 +4,8 @@
 //
 // The text inverts the pixels under it: black over white, cyan over red. The
 // value is kept within the range. The gauge repaints only when the whole
-// percentage, and so its picture, changes.
+// percentage, and so its picture, changes; that is also when it tells
+// assistive technology, which reads it as a progress bar of 0 to 100 %.
 #pragma once
 
 #include <QWidget>
@@ -33,6 +34,7 @@ protected:
 
 private:
     void Change(int minimum, int maximum, int value);
+    void AnnouncePercent();
 
     int minimum_ = 0;
     int maximum_ = 100;

@@ -1,8 +1,12 @@
 #include "ui/controls/SpinEdit.h"
 
 #include "core/WholeNumber.h"
+#include "ui/controls/AccessibleFactory.h"
+#include "ui/controls/SpinEditAccessible.h"
 #include "ui/controls/SpinLineEdit.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QToolButton>
 #include <algorithm>
 
@@ -21,10 +25,14 @@ SpinEdit::SpinEdit(QWidget* parent)
     editor_->setObjectName(QStringLiteral("Editor"));
     up_->setObjectName(QStringLiteral("UpButton"));
     down_->setObjectName(QStringLiteral("DownButton"));
+    up_->setAccessibleName(QStringLiteral("Step up"));
+    down_->setAccessibleName(QStringLiteral("Step down"));
+    InstallAccessibleFactory<SpinLineEdit, SpinEditAccessible>();
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(editor_);
     connect(editor_, &SpinLineEdit::StepRequested, this, &SpinEdit::StepBy);
     connect(editor_, &SpinLineEdit::FocusLeft, this, &SpinEdit::ClampTypedNumber);
+    connect(editor_, &QLineEdit::textChanged, this, &SpinEdit::AnnounceValue);
     SetValue(0);
 }
 
@@ -58,6 +66,28 @@ std::int32_t SpinEdit::Value() const {
 
 void SpinEdit::SetValue(std::int32_t value) {
     editor_->setText(QString::fromStdString(WholeNumberText(Clamped(value))));
+}
+
+// The caption's text without its closing colon names the field: "Start
+// Time (mn) :" gives "Start Time (mn)".
+void SpinEdit::SetCaption(QLabel* caption) {
+    caption_ = caption;
+    caption->setBuddy(this);
+    QString name = caption->text().trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    setAccessibleName(name.trimmed());
+}
+
+QLabel* SpinEdit::Caption() const {
+    return caption_;
+}
+
+// The value is read from the text, so every change of the text may be a
+// change of the value.
+void SpinEdit::AnnounceValue() {
+    QAccessibleValueChangeEvent event(editor_, Value());
+    QAccessible::updateAccessibility(&event);
 }
 
 QLineEdit* SpinEdit::Editor() const {

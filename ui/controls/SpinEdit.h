@@ -13,11 +13,17 @@
 // control. hasFocus() on the SpinEdit follows the proxy, and
 // QWidget::setTabOrder() takes the SpinEdit itself. QApplication::focusWidget()
 // gives the line edit (Editor()), not the SpinEdit.
+//
+// Accessibility: the line edit, which takes the focus, is a spin button to
+// assistive technology, named by the field's caption, with the field's value
+// and range; the step buttons are named "Step up" and "Step down".
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
+class QLabel;
 class QLineEdit;
 class QToolButton;
 
@@ -47,6 +53,11 @@ public:
     std::int32_t Value() const;
     void SetValue(std::int32_t value);
 
+    // The label that captions the field: it becomes the field's buddy, and
+    // its text the field's accessible name.
+    void SetCaption(QLabel* caption);
+    QLabel* Caption() const;
+
     QLineEdit* Editor() const;
     QToolButton* UpButton() const { return up_; }
     QToolButton* DownButton() const { return down_; }
@@ -60,6 +71,7 @@ private:
     QToolButton* MakeStepButton(Qt::ArrowType arrow, int direction);
     void StepBy(int direction);
     void ClampTypedNumber();
+    void AnnounceValue();
     std::int32_t Clamped(std::int64_t value) const;
 
     std::int32_t minimum_ = 0;
@@ -68,6 +80,7 @@ private:
     SpinLineEdit* editor_;
     QToolButton* up_;
     QToolButton* down_;
+    QPointer<QLabel> caption_;
 };
 
 } // namespace tikora

@@ -246,15 +246,14 @@ TEST_P(KeysInOtherWindows, DoNotSwitch) {
     EXPECT_EQ(SideToMove(), White);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, KeysInOtherWindows,
-                         ::testing::Values(OtherWindowCase{"TimeOutBox", TimeOutCaption,
-                                                           &ShowTimeOutBox},
-                                           OtherWindowCase{"ErrorBox", "Tikora",
-                                                           [](QWidget* parent) {
-                                                               ShowErrorBox(parent,
-                                                                            QStringLiteral("x"));
-                                                           }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, KeysInOtherWindows,
+    ::testing::Values(
+        OtherWindowCase{"TimeOutBox", TimeOutCaption,
+                        [](QWidget* parent) { ShowTimeOutBox(parent, QStringLiteral("x")); }},
+        OtherWindowCase{"ErrorBox", "Tikora",
+                        [](QWidget* parent) { ShowErrorBox(parent, QStringLiteral("x")); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tikora::testing

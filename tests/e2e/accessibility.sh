@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The real clock as a screen reader hears it, over the real accessibility bus:
+# a private session bus, on which the accessibility bus is started on demand,
+# a screen reader's switch turned on, and the tree and its events read with
+# pyatspi as Orca reads them. The fields and the clocks are named, the running
+# side is told, the gauges' values move during a game, the focus that rests on
+# the window says what the keys do, and the time-out box is an alert that
+# names who ran out.
+set -euo pipefail
+
+# Everything runs inside a session bus of its own, which ends with the test
+# and takes the accessibility bus with it: never the desktop's, if any.
+if [ -z "${TIKORA_OWN_SESSION_BUS:-}" ]; then
+    unset AT_SPI_BUS_ADDRESS
+    TIKORA_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+# shellcheck source=x11.sh
+source "$(dirname "$0")/x11.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+# pyatspi is Debian's, for Debian's interpreter.
+python=/usr/bin/python3
+
+# tree: the clock's accessibility tree, one object a line (see atspi_tree.py).
+tree() {
+    "$python" "$here/atspi_tree.py" "$clock_pid"
+}
+
+# node ROLE NAME: the line of the first object of ROLE named exactly NAME.
+node() {
+    tree | awk -F '\t' -v role="$1" -v name="$2" '$2 == role && $3 == name {print; exit}'
+}
+
+# expect_node ROLE NAME FIELD WANT WHAT: waits up to 20 seconds for that
+# object's FIELD (4 description, 5 value, 6 states) to match the regular
+# expression WANT.
+expect_node() {
+    local role=$1 name=$2 field=$3 want=$4 what=$5 line=""
+    for _ in $(seq 40); do
+        line=$(node "$role" "$name")
+        [ -n "$line" ] && [[ $(cut -f "$field" <<<"$line") =~ $want ]] && return 0
+        sleep 0.5
+    done
+    fail "$what: $role \"$name\" is \"$line\", wanted field $field to match \"$want\""
+}
+
+# expect_named ROLE NAME_PATTERN WHAT: waits up to 20 seconds for an object
+# of ROLE whose whole name matches the regular expression NAME_PATTERN.
+expect_named() {
+    local role=$1 pattern=$2 what=$3
+    for _ in $(seq 40); do
+        [ -n "$(tree | awk -F '\t' -v role="$role" -v p="^($pattern)\$" '$2 == role && $3 ~ p')" ] && return 0
+        sleep 0.5
+    done
+    fail "$what: no $role named like \"$pattern\"; there are: $(tree | awk -F '\t' -v role="$role" '$2 == role {printf "\"%s\" ", $3}')"
+}
+
+# focused: the role and name of each object in the focused state, one a
+# line. Besides the focused control, Qt calls a control focused whose focus
+# proxy has the focus (the time-out box's button row with its OK button).
+focused() {
+    tree | awk -F '\t' '$6 ~ /(^|,)focused(,|$)/ {print $2 ": " $3}'
+}
+
+# expect_focus "ROLE: NAME" WHAT: waits up to 20 seconds for the focus to be there.
+expect_focus() {
+    local now=""
+    for _ in $(seq 40); do
+        now=$(focused)
+        grep -Fxq -- "$1" <<<"$now" && return 0
+        sleep 0.5
+    done
+    fail "$2: the focus is on \"$now\", not \"$1\""
+}
+
+# heard TYPE ROLE NAME: the events heard of that kind from that object.
+heard() {
+    awk -F '\t' -v type="$1" -v role="$2" -v name="$3" \
+        '$1 == type && $2 == role && $3 == name' "$work/events.log"
+}
+
+start_x 1280x1024
+# A screen reader, when it starts, asks the desktop's programs for their
+# accessibility through this switch; the session bus starts the accessibility
+# bus to answer it.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+    string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+    fail "no accessibility bus on the session bus"
+
+install_clock "$1" "$work/clock"
+printf '[Default]\nBasetime=1\n' >"$work/clock/Varnel.ini"
+start_clock "$work/clock"
+wait_for "the clock on the accessibility bus" "[ -n \"\$(tree)\" ]"
+
+"$python" "$here/atspi_events.py" "$clock_pid" >"$work/events.log" 2>&1 &
+pids+=($!)
+wait_for "the event listener" "grep -q '^listening' '$work/events.log'"
+
+# Fields named by their captions, with their values and ranges; their arrows named.
+expect_node "spin button" "Start Time (mn)" 5 '^1\.0 of 1\.0\.\.600\.0$' "the start time"
+expect_node "spin button" "Per move (s)" 5 '^0\.0 of 0\.0\.\.300\.0$' "the increment"
+expect_node "spin button" "Added time (mn)" 5 '^10\.0 of 0\.0\.\.300\.0$' "the added time"
+expect_node "spin button" "After (moves)" 5 '^40\.0 of 10\.0\.\.100\.0$' "the move count"
+[ "$(tree | awk -F '\t' '$2 == "push button" && ($3 == "Step up" || $3 == "Step down")' | wc -l)" -eq 8 ] ||
+    fail "not every field has a step up and a step down arrow"
+
+# Whose each clock is, its time, and the side to move.
+expect_node label "White, 00:01:00 left" 6 showing "White's read-out"
+expect_node label "Black, 00:01:00 left" 6 showing "Black's read-out"
+expect_node panel "White, 00:01:00 left, to move" 6 showing "White's panel before Start"
+expect_node panel "Black, 00:01:00 left" 6 showing "Black's panel before Start"
+expect_node "progress bar" "White's time used" 5 '^0\.0 of 0\.0\.\.100\.0$' "White's gauge"
+expect_node "progress bar" "Black's time used" 5 '^0\.0 of 0\.0\.\.100\.0$' "Black's gauge"
+expect_focus "push button: Start" "Start has the focus at start-up"
+
+press Return # Start disables itself: the focus rests on the window
+expect_focus "frame: Tikora, any key hands the move to Black" "the window, focused after Start"
+expect_node frame "Tikora, any key hands the move to Black" 4 "hands the move to the other player" \
+    "the window's description"
+expect_named panel "White, 00:00:[0-5][0-9] left, running" "White's panel once its clock runs"
+# The gauge moves on while White's clock runs: a twentieth of a minute is 5 %.
+expect_node "progress bar" "White's time used" 5 '^([5-9]|[1-9][0-9])\.0 of' "White's gauge during the game"
+expect_node "progress bar" "Black's time used" 5 '^0\.0 of' "Black's gauge while White's clock runs"
+[ -n "$(heard object:property-change:accessible-value "progress bar" "White's time used")" ] ||
+    fail "no value change of White's gauge was heard"
+[ -n "$(heard object:state-changed:focused frame "Tikora, any key hands the move to Black")" ] ||
+    fail "the focus on the window was not heard with what the keys do"
+
+press a # any key hands the move over
+expect_focus "frame: Tikora, any key hands the move to White" "the window after Black's turn began"
+expect_named panel "Black, 00:0[01]:[0-5][0-9] left, running" "Black's panel once its clock runs"
+expect_named panel "White, 00:00:[0-5][0-9] left" "White's panel once Black's clock runs"
+white_used=$(node "progress bar" "White's time used" | cut -f5)
+
+# Black's minute runs out: the box is an alert that says whose time is out.
+alert=""
+for _ in $(seq 180); do
+    alert=$(tree | awk -F '\t' '$2 == "alert"') && [ -n "$alert" ] && break
+    sleep 0.5
+done
+[ -n "$alert" ] || fail "no alert within 90 seconds"
+[ "$(cut -f3 <<<"$alert")" = Timer ] || fail "the alert is named \"$(cut -f3 <<<"$alert")\", not Timer"
+[ "$(cut -f4 <<<"$alert")" = "Black's time ran out." ] ||
+    fail "the alert's description is \"$(cut -f4 <<<"$alert")\""
+expect_named label "Time's Out !" "the alert's text"
+expect_focus "push button: OK" "the alert's OK button has the focus"
+expect_node "progress bar" "Black's time used" 5 '^100\.0 of' "Black's gauge at the time-out"
+[ "$(node "progress bar" "White's time used" | cut -f5)" = "$white_used" ] ||
+    fail "White's gauge moved while Black's clock ran"
+
+press Return # OK
+wait_for "the alert to go" "[ -z \"\$(tree | cut -f2 | grep -x alert)\" ]"
+close_clock
+echo "accessibility: passed"

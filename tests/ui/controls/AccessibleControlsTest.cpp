@@ -1,0 +1,172 @@
+// What assistive technology reads of the gauge and the spin field, through
+// QAccessible as a screen reader's bridge reads it.
+#include "../AccessibleEvents.h"
+#include "ui/controls/Gauge.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/SpinEdit.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace tikora {
+namespace {
+
+using testing::AccessibleEvents;
+using testing::AccessibleName;
+using testing::AccessibleOf;
+
+// --- Gauge ------------------------------------------------------------------
+
+class GaugeAccessibility : public ::testing::Test {
+protected:
+    GaugeAccessibility() { gauge.SetRange(0, 1000); }
+    QAccessibleValueInterface* Value() { return AccessibleOf(&gauge)->valueInterface(); }
+
+    Gauge gauge;
+};
+
+TEST_F(GaugeAccessibility, IsAProgressBarOfTheWholePercentShown) {
+    EXPECT_EQ(AccessibleOf(&gauge)->role(), QAccessible::ProgressBar);
+    ASSERT_NE(Value(), nullptr);
+    EXPECT_EQ(Value()->minimumValue().toInt(), 0);
+    EXPECT_EQ(Value()->maximumValue().toInt(), 100);
+    const struct {
+        int set;
+        int percent;
+    } cases[] = {{0, 0}, {259, 25}, {999, 99}, {1000, 100}, {2000, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        gauge.SetValue(c.set);
+        EXPECT_EQ(Value()->currentValue().toInt(), c.percent);
+        EXPECT_EQ(AccessibleOf(&gauge)->text(QAccessible::Value),
+                  QString::number(c.percent) + u'%');
+    }
+}
+
+TEST_F(GaugeAccessibility, AReaderCannotSetIt) {
+    gauge.SetValue(250);
+    Value()->setCurrentValue(90);
+    EXPECT_EQ(gauge.Value(), 250);
+}
+
+// A change within one percent is not a change of what is shown, nor news.
+TEST_F(GaugeAccessibility, TellsEachChangeOfThePercentOnce) {
+    if (!AccessibleEvents::Available())
+        GTEST_SKIP() << "no platform accessibility";
+    AccessibleEvents events;
+    for (const int value : {250, 255, 259, 260, 1000, 1500, 0})
+        gauge.SetValue(value);
+    EXPECT_EQ(events.ValuesOf(&gauge), (std::vector<int>{25, 26, 100, 0}));
+    gauge.SetRange(0, 100); // 0 of 0..100 is still 0 %
+    gauge.SetValue(50);
+    EXPECT_EQ(events.ValuesOf(&gauge), (std::vector<int>{25, 26, 100, 0, 50}));
+}
+
+// --- SpinEdit ---------------------------------------------------------------
+
+// A captioned field in a shown window, as the clock's window lays them out.
+class SpinEditAccessibility : public ::testing::Test {
+protected:
+    void SetUp() override {
+        caption = new Label(&window);
+        caption->setText(QStringLiteral("Start Time (mn) :"));
+        spin = new SpinEdit(&window);
+        spin->setGeometry(120, 10, 49, 26);
+        spin->SetMinimum(1);
+        spin->SetMaximum(600);
+        spin->SetStep(10);
+        spin->SetValue(20);
+        spin->SetCaption(caption);
+        window.resize(200, 50);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        spin->setFocus(Qt::TabFocusReason);
+    }
+    // What a reader reads: the control that holds the focus.
+    QAccessibleInterface* Focused() { return AccessibleOf(QApplication::focusWidget()); }
+
+    QWidget window;
+    Label* caption = nullptr;
+    SpinEdit* spin = nullptr;
+};
+
+TEST_F(SpinEditAccessibility, TheFocusedControlIsASpinButtonNamedByItsCaption) {
+    ASSERT_EQ(QApplication::focusWidget(), spin->Editor());
+    EXPECT_EQ(Focused()->role(), QAccessible::SpinBox);
+    EXPECT_EQ(Focused()->text(QAccessible::Name), "Start Time (mn)");
+    EXPECT_EQ(AccessibleName(spin), "Start Time (mn)");
+    EXPECT_EQ(caption->buddy(), spin);
+    const auto labels = Focused()->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->object(), caption);
+}
+
+TEST_F(SpinEditAccessibility, CaptionsLoseOnlyTheirClosingColon) {
+    const struct {
+        const char* caption;
+        const char* name;
+    } cases[] = {{"Added time (mn) : ", "Added time (mn)"},
+                 {"After (moves) :", "After (moves)"},
+                 {"Per move (s):", "Per move (s)"},
+                 {"Plain", "Plain"}};
+    for (const auto& c : cases) {
+        caption->setText(QString::fromLatin1(c.caption));
+        spin->SetCaption(caption);
+        EXPECT_EQ(Focused()->text(QAccessible::Name), c.name);
+    }
+}
+
+TEST_F(SpinEditAccessibility, ExposesItsNumberWithRangeAndStep) {
+    QAccessibleValueInterface* value = Focused()->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 20);
+    EXPECT_EQ(value->minimumValue().toInt(), 1);
+    EXPECT_EQ(value->maximumValue().toInt(), 600);
+    EXPECT_EQ(value->minimumStepSize().toInt(), 10);
+    QTest::keyClick(spin->Editor(), Qt::Key_Up);
+    EXPECT_EQ(value->currentValue().toInt(), 30);
+    value->setCurrentValue(900); // set as the program sets it: clamped
+    EXPECT_EQ(spin->Editor()->text(), "600");
+}
+
+TEST_F(SpinEditAccessibility, ItsTextCanBeReadAndEditedUnlessDisabled) {
+    QAccessibleInterface* field = Focused();
+    QAccessibleTextInterface* text = field->textInterface();
+    QAccessibleEditableTextInterface* edit = field->editableTextInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), "20");
+    edit->insertText(2, QStringLiteral("5"));
+    EXPECT_EQ(spin->Value(), 205);
+    edit->deleteText(0, 1);
+    EXPECT_EQ(spin->Editor()->text(), "05");
+    EXPECT_TRUE(field->state().editable);
+
+    spin->setEnabled(false);
+    edit->replaceText(0, 2, QStringLiteral("7"));
+    field->valueInterface()->setCurrentValue(300);
+    EXPECT_EQ(spin->Editor()->text(), "05");
+    EXPECT_FALSE(field->state().editable);
+}
+
+TEST_F(SpinEditAccessibility, ItsArrowsAreNamed) {
+    EXPECT_EQ(AccessibleOf(spin->UpButton())->role(), QAccessible::Button);
+    EXPECT_EQ(AccessibleName(spin->UpButton()), "Step up");
+    EXPECT_EQ(AccessibleName(spin->DownButton()), "Step down");
+}
+
+TEST_F(SpinEditAccessibility, TellsEveryChangeOfItsNumber) {
+    if (!AccessibleEvents::Available())
+        GTEST_SKIP() << "no platform accessibility";
+    AccessibleEvents events;
+    QTest::keyClick(spin->Editor(), Qt::Key_Up);
+    QTest::keyClick(spin->Editor(), Qt::Key_Backspace);
+    QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(events.ValuesOf(spin->Editor()), (std::vector<int>{30, 3, 1}));
+}
+
+} // namespace
+} // namespace tikora
