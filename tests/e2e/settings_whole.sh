@@ -5,7 +5,8 @@
 # it was, not some keys saved and the rest lost.
 source "$(dirname "$0")/x11.sh"
 
-rounds=${TIKORA_WHOLE_ROUNDS:-3}
+rounds=${TIKORA_WHOLE_ROUNDS:-4}
+clocks_each=5
 start_x
 install_clock "$1" "$work/clock"
 ini="$work/clock/Varnel.ini"
@@ -19,18 +20,21 @@ only_the_file() {
 for round in $(seq "$rounds"); do
     printf '[Default]\nBasetime=5\n; kept by hand\n' >"$ini"
     clocks=()
-    for i in 1 2 3; do
+    for i in $(seq "$clocks_each"); do
         start_clock "$work/clock"
         type_number 143 37 "3$i" # SpinEdit1, the start time
         type_number 293 37 "1$i" # SpinEdit3, the increment
         clocks+=("$clock_pid")
     done
-    kill -TERM "${clocks[@]}" # all three close at once
+    # All close at once: stopped, told to end, and let go together.
+    kill -STOP "${clocks[@]}"
+    kill -TERM "${clocks[@]}"
+    kill -CONT "${clocks[@]}"
     for pid in "${clocks[@]}"; do
         wait "$pid" || fail "round $round: a clock ended with status $?"
     done
     whole=no
-    for i in 1 2 3; do
+    for i in $(seq "$clocks_each"); do
         printf '[Default]\nBasetime=3%s\nAddtime=10\nAddtimeMoves=40\nMovetime=1%s\nusetime=no\n; kept by hand\n' \
             "$i" "$i" >"$work/whole$i"
         cmp -s "$work/whole$i" "$ini" && whole=yes
