@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "settings/SettingsPlace.h"
 #include "ui/Endings.h"
 #include "ui/StartUp.h"
@@ -16,8 +17,15 @@ constexpr tikora::SettingsPlaces Places = tikora::SettingsPlaces::BesideTheProgr
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tikora"));
+    QApplication::setApplicationVersion(QStringLiteral(TIKORA_VERSION));
+    if (const auto status = tikora::AnswerHelpOrVersion(argc, argv)) {
+        return *status;
+    }
+    QApplication app(argc, argv);
+    if (const auto status = tikora::RejectUnknownArguments(QApplication::arguments())) {
+        return *status;
+    }
     // Ties the window to its desktop entry, so Wayland docks show the entry's icon.
     QApplication::setDesktopFileName(QStringLiteral(TIKORA_APP_ID));
     tikora::TForm1 form(tikora::SettingsFilePath(Places), nullptr);

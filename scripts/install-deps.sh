@@ -4,6 +4,7 @@
 #   install-deps.sh --test  that, and what the tests, the fuzzing run and the
 #                           screenshot need too (clang, GoogleTest, an X server,
 #                           the accessibility bus and pyatspi...)
+#   install-deps.sh --deb   that, and what building the Debian package needs
 # Uses sudo when not run as root.
 set -euo pipefail
 
@@ -21,8 +22,10 @@ if [ "${1:-}" = --test ]; then
         qt6-base-private-dev
         dbus-daemon at-spi2-core python3-pyatspi
     )
+elif [ "${1:-}" = --deb ]; then
+    packages+=(dpkg-dev debhelper fakeroot lintian libgtest-dev)
 elif [ $# -gt 0 ]; then
-    echo "usage: $0 [--test]" >&2
+    echo "usage: $0 [--test | --deb]" >&2
     exit 2
 fi
 

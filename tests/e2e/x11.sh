@@ -157,12 +157,25 @@ press() {
     sleep 0.2
 }
 
-# type_number X Y NUMBER: types NUMBER in place of what the spin field at
-# client X, Y holds, and leaves the field. Digits typed also switch the
+# type_into X Y KEY...: types KEYs into the spin field at client X, Y in
+# place of its value.
+type_into() {
+    local x=$1 y=$2
+    shift 2
+    click "$x" "$y"
+    press ctrl+a "$@"
+}
+
+# type_start_time KEY...: types KEYs into the start time field in place of its value.
+type_start_time() {
+    type_into 143 37 "$@" # SpinEdit1, inside GroupBox1
+}
+
+# type_number X Y NUMBER: types NUMBER into the spin field at client X, Y in
+# place of its value, and leaves the field. Digits typed also switch the
 # clocks, harmlessly while they are stopped.
 type_number() {
-    click "$1" "$2"
-    press ctrl+a $(echo "$3" | sed 's/./& /g')
+    type_into "$1" "$2" $(echo "$3" | sed 's/./& /g')
     press Tab
 }
 

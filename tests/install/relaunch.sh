@@ -23,9 +23,7 @@ case "$wm_class" in
 *) fail "window class $wm_class does not hold the desktop entry's $wanted" ;;
 esac
 
-click 143 37 # into the start time
-press ctrl+a
-press 4 5
+type_start_time 4 5
 close_clock
 grep -qx 'Basetime=45' "$settings" || fail "first run's settings: $(cat "$settings" 2>&1)"
 
