@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the end-to-end tests: a private X server with a window manager,
 # the real clock started from a copy in a temporary folder, and the ways a
 # person would drive it. Source it; every test gets its own display.
@@ -99,8 +100,10 @@ start_clock() {
 }
 
 # run_clock COMMAND...: starts the clock by COMMAND and waits for its window
-# to take the focus and show its first picture.
+# to take the focus and show its first picture. A window drawn at another DPI
+# than 96 (window_dpi) shows that picture scaled.
 run_clock() {
+    local dpi=${window_dpi:-96}
     "$@" >"$work/clock.log" 2>&1 &
     clock_pid=$!
     pids+=("$clock_pid")
@@ -109,7 +112,7 @@ run_clock() {
     xdotool windowactivate --sync "$window"
     wait_for "the window's focus" "[ \"\$(xdotool getactivewindow)\" = $window ]"
     # Every start shows White's block first, so it tells that the first paint is done.
-    wait_for "the first paint" "[ \"\$(pixel 430 299)\" = '#FFFFFF' ]"
+    wait_for "the first paint" "[ \"\$(pixel $((430 * dpi / 96)) $((299 * dpi / 96)))\" = '#FFFFFF' ]"
 }
 
 # close_clock: asks the window manager to close the window, as Alt+F4 does,

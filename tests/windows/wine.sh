@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the Wine tests and the cross-built test run: Wine's 64-bit loader
 # and a private Wine prefix. Source it.
 set -euo pipefail
@@ -20,9 +21,15 @@ windows_path() {
 }
 
 # make_prefix FOLDER: a fresh Wine prefix in FOLDER, with Arial and MS Sans
-# Serif, which Wine lacks, drawn in the metric-compatible Liberation Sans.
+# Serif, which Wine lacks, drawn in the metric-compatible Liberation Sans,
+# and text smoothed with ClearType, as Windows 10 and 11 do by default: with
+# Wine's own default, Liberation Sans's "!" at 11 pixels, the size of Qt's
+# message box font at 96 DPI, is hinted away to nothing. Wine's menu builder
+# is off, so that an installer's shortcuts stay in the prefix rather than
+# reaching the host's menus.
 make_prefix() {
-    export WINEPREFIX=$1 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+    export WINEPREFIX=$1 WINEDEBUG=${WINEDEBUG:--all}
+    export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
     local wine
     wine=$(wine_loader)
     "$wine" wineboot --init >/dev/null 2>&1
@@ -31,6 +38,9 @@ make_prefix() {
         "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ \
             /d "Liberation Sans" /f >/dev/null 2>&1
     done
+    local desktop='HKCU\Control Panel\Desktop'
+    "$wine" reg add "$desktop" /v FontSmoothing /t REG_SZ /d 2 /f >/dev/null 2>&1
+    "$wine" reg add "$desktop" /v FontSmoothingType /t REG_DWORD /d 2 /f >/dev/null 2>&1
     # A server that outlives each program saves starting one per test.
     "$(dirname "$wine")/wineserver64" -p >/dev/null 2>&1 || true
 }
