@@ -33,6 +33,7 @@ protected:
     }
 };
 
+#ifdef Q_OS_UNIX // Windows has no such signals for a windowed program
 TEST_F(Endings, ASignalAnswersTheBoxAndClosesTheWindow) {
     boxes.Expect({QStringLiteral("Tikora"), 60s, QMessageBox::Ok,
                   [](QMessageBox*) { std::raise(SIGTERM); }});
@@ -54,6 +55,8 @@ TEST_F(Endings, ASignalClosesEvenWhenTheCloseFindsATimeOut) {
     EXPECT_EQ(TimeLeft(White), 0) << "the close met the time-out first";
     EXPECT_TRUE(form->Engine().Flags().Stopped);
 }
+
+#endif
 
 // The event loop ends with the window still open, as Qt ends it at the end
 // of a Windows session (WM_ENDSESSION), and the program is gone right after.
