@@ -21,6 +21,7 @@ if [ "${1:-}" = --test ]; then
         desktop-file-utils appstream
         qt6-base-private-dev
         dbus-daemon at-spi2-core python3-pyatspi
+        mount # the full-disk test mounts a small tmpfs
     )
 elif [ "${1:-}" = --deb ]; then
     packages+=(dpkg-dev debhelper fakeroot lintian libgtest-dev)

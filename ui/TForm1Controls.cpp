@@ -1,6 +1,7 @@
 // The window's controls at their design values: positions, sizes, captions,
 // ranges, fonts and enabled states.
 #include "AnchorLayout.h"
+#include "Fonts.h"
 #include "TForm1.h"
 #include "display/ClockDisplay.h"
 #include "timer/TickTimer.h"
@@ -14,7 +15,6 @@
 #include "ui/controls/Shape.h"
 #include "ui/controls/SpinEdit.h"
 
-#include <QFontDatabase>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -28,47 +28,6 @@ constexpr QSize MinimumClientSize(665, 50);
 constexpr int ReadOutHeight = 111;
 constexpr int MoveCounterHeight = 107;
 constexpr int Bevel = 1;
-
-// The designed family where it is installed, else its metric twin where that
-// is. Asking for just the family that is there lets Qt match it at once: a
-// missing family is looked up before each fallback, and a second family in
-// the list has Qt sort every installed font into a fallback list as each
-// font is loaded, where it otherwise does so only for a character the family
-// lacks. With neither installed, both are asked for and Qt substitutes. The
-// installed families are read once, as Qt reads them anyway to match the
-// first font; asking for one family by name would also run the font
-// configuration's alias rules, a cost of its own at each call.
-QStringList DesignedOrTwin(const QString& designed, const QString& twin) {
-    static const QStringList installed = QFontDatabase::families();
-    const auto isInstalled = [](const QString& family) {
-        return installed.contains(family, Qt::CaseInsensitive);
-    };
-    if (isInstalled(designed)) {
-        return {designed};
-    }
-    if (isInstalled(twin)) {
-        return {twin};
-    }
-    return {designed, twin};
-}
-
-QFont ArialFont(int pixelSize, bool bold) {
-    static const QStringList families =
-        DesignedOrTwin(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-QFont WindowFont() {
-    QFont font;
-    font.setFamilies(
-        DesignedOrTwin(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")));
-    font.setPixelSize(13);
-    return font;
-}
 
 template <typename Control> Control* Named(Control* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));

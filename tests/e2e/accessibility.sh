@@ -91,11 +91,13 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
 install_clock "$1" "$work/clock"
 printf '[Default]\nBasetime=1\n' >"$work/clock/Varnel.ini"
 start_clock "$work/clock"
-wait_for "the clock on the accessibility bus" "[ -n \"\$(tree)\" ]"
+on_the_bus() {
+    [ -n "$(tree)" ]
+}
+wait_for "the clock on the accessibility bus" on_the_bus
 
 "$python" "$here/atspi_events.py" "$clock_pid" >"$work/events.log" 2>&1 &
-pids+=($!)
-wait_for "the event listener" "grep -q '^listening' '$work/events.log'"
+wait_for "the event listener" grep -q '^listening' "$work/events.log"
 
 # Fields named by their captions, with their values and ranges; their arrows named.
 expect_node "spin button" "Start Time (mn)" 5 '^1\.0 of 1\.0\.\.600\.0$' "the start time"
@@ -150,6 +152,9 @@ expect_node "progress bar" "Black's time used" 5 '^100\.0 of' "Black's gauge at 
     fail "White's gauge moved while Black's clock ran"
 
 press Return # OK
-wait_for "the alert to go" "[ -z \"\$(tree | cut -f2 | grep -x alert)\" ]"
+alert_is_gone() {
+    [ -z "$(tree | cut -f2 | grep -x alert)" ]
+}
+wait_for "the alert to go" alert_is_gone
 close_clock
 echo "accessibility: passed"

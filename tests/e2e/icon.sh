@@ -10,7 +10,10 @@ start_clock "$work/clock"
 icon() {
     xprop -id "$window" _NET_WM_ICON
 }
-wait_for "the window's icon" "icon | grep -q 'Icon (128 x 128)'"
+has_full_icon() {
+    icon | grep -q 'Icon (128 x 128)'
+}
+wait_for "the window's icon" has_full_icon
 # Not an empty picture: xprop draws each pixel that is not transparent as a
 # character other than a blank.
 drawn=$(icon | grep -v 'Icon (' | tr -d ' \t\n' | wc -m)

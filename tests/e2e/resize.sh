@@ -37,7 +37,10 @@ check_layout 1015 556
 # Openbox maximises a window whose title bar is double-clicked.
 read -r ox oy < <(client_origin)
 xdotool mousemove --sync $((ox + 300)) $((oy - 8)) click --repeat 2 --delay 80 1
-wait_for "the maximised window" "[ \"\$(client_size | cut -d' ' -f1)\" -gt 1800 ]"
+is_maximised() {
+    [ "$(client_size | cut -d' ' -f1)" -gt 1800 ]
+}
+wait_for "the maximised window" is_maximised
 read -r width height < <(client_size)
 check_layout "$width" "$height"
 

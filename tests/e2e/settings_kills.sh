@@ -26,31 +26,49 @@ is_a_state() {
     return 1
 }
 
+# The killer tells through this pipe that it watches; opened both ways here,
+# so that neither end waits for the other to open.
+mkfifo "$work/watching"
+exec {watching}<>"$work/watching"
+
 leftovers=0
 try=0
-# The tries go on past the number asked until one leaves a temporary file, for
-# the last save below to remove.
-while [ "$try" -lt "$tries" ] || { [ ! -e "$ini.saving" ] && [ "$try" -lt $((2 * tries)) ]; }; do
+# The tries go on past the number asked, up to three times as many, until a
+# kill has fallen inside the save and left a temporary file for the last save
+# below to remove: on a loaded machine the killer, slow to see a save begin,
+# may catch none in the first tries.
+caught_enough() {
+    [ -e "$ini.saving" ]
+}
+while [ "$try" -lt "$tries" ] || { ! caught_enough && [ "$try" -lt $((3 * tries)) ]; }; do
     try=$((try + 1))
     cp "$work/state0" "$ini"
     start_clock "$work/clock"
     # A save takes about a millisecond, too quick for a shell: a perl loop
     # kills the clock a random moment after the save's first step shows,
-    # either a temporary file appearing or the file being replaced.
+    # either a temporary file appearing or the file being replaced. It says
+    # when it watches, so the close never comes before it, and it ends with
+    # the clock, so a close that went unseen costs no more than the close.
     if [ $((try % 2)) = 0 ]; then
         sign=saving delay="0.000$((RANDOM % 300))"
     else
         sign=replaced delay="0.00$((RANDOM % 2))$((RANDOM % 10))"
     fi
-    perl -e 'my ($ini, $sign, $pid, $delay) = @ARGV;
+    perl -e 'my ($ini, $sign, $pid, $delay, $watching) = @ARGV;
              my $inode = (stat $ini)[1];
-             for (1 .. 2e7) {
+             open(my $flag, ">", $watching) or die; print $flag "watching\n"; close $flag;
+             for (my $i = 1;; ++$i) {
                  last if $sign eq "saving" ? -e "$ini.saving" : (stat $ini)[1] != $inode;
+                 next if $i % 1000;
+                 # A child not yet waited for stays a zombie, still there for kill 0.
+                 open(my $stat, "<", "/proc/$pid/stat") or exit;
+                 exit if <$stat> =~ /\) [ZX] /;
              }
              select(undef, undef, undef, $delay); kill "KILL", $pid' \
-        "$ini" "$sign" "$clock_pid" "$delay" &
+        "$ini" "$sign" "$clock_pid" "$delay" "$work/watching" &
     killer=$!
-    xdotool key --clearmodifiers alt+F4
+    read -r -t 20 -u "$watching" _ || fail "try $try: the killer did not start"
+    ask_to_close "$killer" || kill "$killer" 2>/dev/null || true
     wait "$killer" 2>/dev/null || true
     kill -KILL "$clock_pid" 2>/dev/null || true
     wait "$clock_pid" 2>/dev/null || true

@@ -33,7 +33,6 @@ for kind in fifo link; do
     for try in $(seq "$tries"); do
         swap "$kind" &
         swapper=$!
-        pids+=("$swapper")
         start_clock "$work/clock" # fails if start-up waits
         close_clock
         kill "$swapper"

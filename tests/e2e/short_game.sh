@@ -24,11 +24,11 @@ play_short_game() {
     white_block "White's clock runs after the switch button"
 
     read_out_changes white 2
-    click 382 76 # Pause
-    press b      # a key while paused passes the move but nothing is shown
+    changes "Pause to enable Continue" 424 64 75 25 click 382 76
+    press b # a key while paused passes the move but nothing is shown
     keeps_pixel 430 299 "#FFFFFF" "nothing repaints while paused"
     click 462 76 # Continue
     black_block "the move made during the pause shows after Continue"
 
-    click 270 76 # Stop
+    changes "Stop to disable Pause" 344 64 75 25 click 270 76
 }

@@ -22,8 +22,8 @@ done
 
 xdotool windowactivate --sync "$box"
 press Return # OK is the box's default button
-wait_for "the box to close" "! xdotool search --all --onlyvisible --pid $clock_pid --name '^Timer\$'"
-wait_for "the window's focus" "[ \"\$(xdotool getactivewindow)\" = $window ]"
+wait_for "the box to close" box_is_gone
+wait_for "the window's focus" is_active "$window"
 expect_pixel 700 210 "#FF0000" "White's gauge full at the time-out"
 out=$(read_out white)
 [ "$out" != "$fresh" ] || fail "White's read-out did not count down"

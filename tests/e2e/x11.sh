@@ -8,11 +8,15 @@ set -euo pipefail
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/lsan.supp}
 
 work=$(mktemp -d)
-pids=()
 
+# Ends what the test started and still runs: the running background jobs,
+# whose ids cannot have passed to another process yet. A list of every id
+# ever started held the clocks and servers that had ended long before, and
+# on a busy machine ids come round again within a test: the kill then hit
+# whatever process had the id now.
 cleanup() {
-    local status=$?
-    for pid in "${pids[@]}"; do
+    local status=$? pid
+    for pid in $(jobs -rp); do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -41,34 +45,60 @@ start_x() {
     # Tests started together try different numbers first.
     local first=$((100 + $$ % 400))
     for number in $(seq "$first" 599) $(seq 100 $((first - 1))); do
-        [ -e "/tmp/.X$number-lock" ] && continue
+        display_in_use "$number" && continue
         if try_x_server "$number" "$size"; then
             export DISPLAY=":$number"
             openbox --sm-disable >"$work/openbox.log" 2>&1 &
-            pids+=($!)
-            wait_for "the window manager" "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+            wait_for "the window manager" has_window_manager
             return 0
         fi
     done
     fail "no free display for the X server"
 }
 
+# display_in_use NUMBER: a server holds display NUMBER, by its lock file in
+# this /tmp or by its abstract socket, which servers in other mount
+# namespaces (a chroot, a container) share with this one.
+display_in_use() {
+    [ -e "/tmp/.X$1-lock" ] || [ -n "$(display_listener "$1")" ]
+}
+
+# display_listener NUMBER: the inode of the socket listening at display
+# NUMBER's abstract address, the one X clients on Linux connect to first.
+display_listener() {
+    awk -v address="@/tmp/.X11-unix/X$1" '$8 == address && $4 == "00010000" {print $7}' /proc/net/unix
+}
+
+# listens_on PID NUMBER: process PID holds the socket listening at display
+# NUMBER's abstract address, so every client of the display reaches it.
+listens_on() {
+    local inode fd
+    inode=$(display_listener "$2")
+    [ -n "$inode" ] || return 1
+    for fd in "/proc/$1/fd/"*; do
+        [ "$(readlink "$fd")" = "socket:[$inode]" ] && return 0
+    done
+    return 1
+}
+
 # try_x_server NUMBER SIZE: starts Xvfb on display NUMBER and succeeds once it
-# answers there; fails if another server holds the display. The lock file,
-# which the X server takes atomically, names the server that owns it. The
-# server must not reset when the check's client leaves: the window manager,
-# connecting at that moment, could not open the display now and then.
+# answers there; fails if another server holds the display. A display that
+# answers is not enough: while this server is still starting, another server
+# that took the number (in another mount namespace, beyond the reach of the
+# lock file) answers too, and this one then ends when it finds the address
+# taken. Only a server that holds the address itself is sure to stay.
+# Without -noreset the server resets when its last client leaves, and drops
+# whoever connected meanwhile: the window manager, started just as the
+# readiness check's xprop closed, then failed to open the display.
 try_x_server() {
     Xvfb ":$1" -screen 0 "${2}x24" -nolisten tcp -noreset 2>"$work/xvfb.log" &
     local pid=$!
-    pids+=("$pid")
     for _ in $(seq 200); do
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid" 2>/dev/null || true
             return 1
         fi
-        if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")" = "$pid" ] &&
-            xprop -display ":$1" -root >/dev/null 2>&1; then
+        if listens_on "$pid" "$1" && xprop -display ":$1" -root >/dev/null 2>&1; then
             return 0
         fi
         sleep 0.1
@@ -76,11 +106,16 @@ try_x_server() {
     fail "timed out waiting for the X server on display $1"
 }
 
-# wait_for WHAT COMMAND: retries COMMAND for up to 20 seconds.
+has_window_manager() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# wait_for WHAT COMMAND...: retries COMMAND for up to 20 seconds.
 wait_for() {
-    local what=$1 command=$2
+    local what=$1
+    shift
     for _ in $(seq 200); do
-        if eval "$command" >/dev/null 2>&1; then
+        if "$@" >/dev/null 2>&1; then
             return 0
         fi
         sleep 0.1
@@ -106,13 +141,12 @@ run_clock() {
     local dpi=${window_dpi:-96}
     "$@" >"$work/clock.log" 2>&1 &
     clock_pid=$!
-    pids+=("$clock_pid")
-    wait_for "the clock's window" "xdotool search --all --onlyvisible --pid $clock_pid --name '^Tikora'"
+    wait_for "the clock's window" xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Tikora'
     window=$(xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Tikora' | head -n 1)
     xdotool windowactivate --sync "$window"
-    wait_for "the window's focus" "[ \"\$(xdotool getactivewindow)\" = $window ]"
+    wait_for "the window's focus" is_active "$window"
     # Every start shows White's block first, so it tells that the first paint is done.
-    wait_for "the first paint" "[ \"\$(pixel $((430 * dpi / 96)) $((299 * dpi / 96)))\" = '#FFFFFF' ]"
+    wait_for "the first paint" shows $((430 * dpi / 96)) $((299 * dpi / 96)) "#FFFFFF"
 }
 
 # close_clock: asks the window manager to close the window, as Alt+F4 does,
@@ -120,20 +154,25 @@ run_clock() {
 close_clock() {
     # Alt+F4 goes to the active window; after a maximise the window manager
     # may still be handing the focus back.
-    wait_for "the window's focus" "[ \"\$(xdotool getactivewindow)\" = $window ]"
-    # Openbox, busy finishing a title-bar double-click on a loaded machine,
-    # now and then drops the key before any close request reaches the clock
-    # (no settings file is written); a person presses again. A clock that
-    # ignores close requests still fails after the third press.
+    wait_for "the window's focus" is_active "$window"
+    ask_to_close "$clock_pid" || fail "the clock did not end after three close requests"
+    wait "$clock_pid" || fail "the clock ended with status $?: $(cat "$work/clock.log")"
+}
+
+# ask_to_close PID: presses Alt+F4 until process PID has ended, at most three
+# times, five seconds apart. Openbox, busy finishing a title-bar double-click
+# on a loaded machine, now and then drops the key before any close request
+# reaches the clock (no settings file is written); a person presses again. A
+# clock that ignores close requests still fails after the third press.
+ask_to_close() {
     for _ in 1 2 3; do
         xdotool key --clearmodifiers alt+F4
-        for _ in $(seq 50); do
-            kill -0 "$clock_pid" 2>/dev/null || break 2
-            sleep 0.1
+        for _ in $(seq 250); do
+            kill -0 "$1" 2>/dev/null || return 0
+            sleep 0.02
         done
     done
-    kill -0 "$clock_pid" 2>/dev/null && fail "the clock did not end after three close requests"
-    wait "$clock_pid" || fail "the clock ended with status $?: $(cat "$work/clock.log")"
+    return 1
 }
 
 # The client area's origin on the screen.
@@ -147,17 +186,52 @@ pixel() {
     import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | awk 'NR == 2 {print $3}'
 }
 
-# click X Y: a left click at client coordinates X, Y.
+# shows X Y COLOUR: the pixel at client coordinates X, Y is COLOUR now.
+shows() {
+    [ "$(pixel "$1" "$2")" = "$3" ]
+}
+
+# box_is_gone: no box of the clock's, which all bear the title "Timer", is shown.
+box_is_gone() {
+    ! xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Timer$'
+}
+
+is_active() {
+    [ "$(xdotool getactivewindow)" = "$1" ]
+}
+
+# click X Y: a left click at client coordinates X, Y. The clock takes input
+# in the order it was made, so what follows reaches it after the click; a
+# test that needs the click's effect waits for what it shows.
 click() {
     local ox oy
     read -r ox oy < <(client_origin)
     xdotool mousemove --sync $((ox + $1)) $((oy + $2)) click 1
-    sleep 0.2
 }
 
+# press KEY...: types the keys, as click does its click.
 press() {
     xdotool key --clearmodifiers "$@"
-    sleep 0.2
+}
+
+# area X Y W H: a checksum of that part of the window's picture.
+area() {
+    import -window "$window" -crop "${3}x${4}+$1+$2" -depth 8 rgb:- | md5sum
+}
+
+area_differs() {
+    [ "$(area "$2" "$3" "$4" "$5")" != "$1" ]
+}
+
+# changes WHAT X Y W H COMMAND...: runs COMMAND, a click or a key, and waits
+# until that part of the window looks different, the sign that the clock
+# has taken it (a button enabled, a read-out set).
+changes() {
+    local what=$1 x=$2 y=$3 w=$4 h=$5 before
+    shift 5
+    before=$(area "$x" "$y" "$w" "$h")
+    "$@"
+    wait_for "$what" area_differs "$before" "$x" "$y" "$w" "$h"
 }
 
 # type_into X Y KEY...: types KEYs into the spin field at client X, Y in
@@ -180,6 +254,10 @@ type_start_time() {
 type_number() {
     type_into "$1" "$2" $(echo "$3" | sed 's/./& /g')
     press Tab
+    # Nothing on the screen tells that the clock has taken every key (the
+    # field shows the first digit before the last is in), and a signal sent
+    # next could overtake them.
+    sleep 0.5
 }
 
 # expect_pixel X Y COLOUR WHAT: waits up to 20 seconds for the pixel to show COLOUR.
@@ -208,7 +286,7 @@ keeps_pixel() {
 read_out() {
     local left=420
     [ "$1" = black ] && left=12
-    import -window "$window" -crop "380x100+$left+100" -depth 8 rgb:- | md5sum
+    area "$left" 100 380 100
 }
 
 # read_out_changes SIDE N: waits until SIDE's read-out has shown N new

@@ -58,7 +58,7 @@ for i in "${!dpis[@]}"; do
     done
     [ -n "$box" ] || fail "no time-out box at $dpi DPI"
     xdotool windowactivate --sync "$box"
-    wait_for "the box's focus" "[ \"\$(xdotool getactivewindow)\" = $box ]"
+    wait_for "the box's focus" is_active "$box"
     sleep 0.5 # the box's first paint after it came to the front
     read -r width height < <(xwininfo -id "$box" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
     # The text's line, above the buttons.
@@ -71,7 +71,7 @@ for i in "${!dpis[@]}"; do
         failures=$((failures + 1))
     fi
     press Return # OK, the default button
-    wait_for "the box to close" "! xdotool search --all --onlyvisible --pid $clock_pid --name '^Timer\$'"
+    wait_for "the box to close" box_is_gone
     xdotool windowactivate --sync "$window" # the focus may go to another clock's box
     close_clock
 done

@@ -72,7 +72,10 @@ grep -qx 'Basetime=20' <(settings_text "$home") || fail "no settings file beside
 "$wine" "$(windows_path "$home/uninstall.exe")" /S >"$work/uninstall.log" 2>&1 ||
     fail "the silent uninstall failed: $(cat "$work/uninstall.log")"
 # The uninstaller runs on from a copy of itself in the temporary folder.
-wait_for "the uninstall" "[ ! -e '$home/uninstall.exe' ] && ! '$wine' reg query '$uninstall_key'"
+uninstalled() {
+    [ ! -e "$home/uninstall.exe" ] && ! "$wine" reg query "$uninstall_key"
+}
+wait_for "the uninstall" uninstalled
 left=$(cd "$home" && find . | sort)
 [ "$left" = $'.\n./Varnel.ini' ] || fail "the uninstall left more than Varnel.ini: $left"
 [ ! -e "$shortcut" ] || fail "the uninstall left the shortcut"

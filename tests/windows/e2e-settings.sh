@@ -15,8 +15,8 @@ start_clock "$folder"
 click 143 37 # into SpinEdit1, inside GroupBox1
 press ctrl+a 4 5
 press Tab    # the typed digits also switched the clocks, harmlessly
-click 190 76 # Start
-click 270 76 # Stop
+changes "Start to show the typed start time" 10 98 390 100 click 190 76
+changes "Stop to disable Pause" 344 64 75 25 click 270 76
 crop "$readout" typed
 close_clock
 grep -qx 'Basetime=45' <(settings_text "$folder") ||
