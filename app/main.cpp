@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "settings/SettingsPlace.h"
+#include "ui/Endings.h"
 #include "ui/StartUp.h"
 #include "ui/TForm1.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     // Ties the window to its desktop entry, so Wayland docks show the entry's icon.
     QApplication::setDesktopFileName(QStringLiteral(TIKORA_APP_ID));
     tikora::TForm1 form(tikora::SettingsFilePath(Places), nullptr);
+    tikora::CloseOnEveryEnding(form);
     // A PNG rather than the SVG: Qt reads it without its SVG plugin.
     tikora::ShowWithIconAfterFirstFrame(form, QStringLiteral(":/icons/" TIKORA_APP_ID "-128.png"));
     return QApplication::exec();

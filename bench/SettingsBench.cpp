@@ -1,7 +1,7 @@
 // How long the settings file takes to open (LoadSettings, five reads) and to
-// close (SaveSettings, five replaces) for hostile files up to and beyond the
-// read bound, against the six lines the first close writes. Real files in a
-// temporary folder; each sample starts from the same bytes.
+// close (SaveSettings, one read and one replace) for hostile files up to and
+// beyond the read bound, against the six lines the first close writes. Real
+// files in a temporary folder; each sample starts from the same bytes.
 #include "Figures.h"
 #include "settings/ClockSettings.h"
 #include "settings/IniFile.h"

@@ -58,7 +58,9 @@ bool KeepsOtherLines(const QByteArray& before, const QByteArray& after) {
            before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
         ++suffix;
     }
-    return !before.sliced(prefix, before.size() - prefix - suffix).contains('\n');
+    const QByteArrayView changed =
+        QByteArrayView(before).sliced(prefix, before.size() - prefix - suffix);
+    return !changed.contains('\n') && !changed.contains('\r');
 }
 
 void CheckEdit(const tikora::IniText& before, const Name& target, const QByteArray& value) {

@@ -5,6 +5,7 @@
 #include "settings/SettingsPlace.h"
 
 #include <QFileInfo>
+#include <array>
 #include <string>
 
 namespace tikora {
@@ -90,13 +91,13 @@ bool SaveSettings(const QString& path, const SettingsFields& fields) {
     if (!PrepareSettingsFolder(path)) {
         return false;
     }
-    for (const TimeControlField& key : TimeControlFields) {
-        const std::string text = StoredText(key, fields);
-        if (!WriteIniString(path, Bytes(SettingsSection), Bytes(key.keyAsWritten), Bytes(text))) {
-            return false;
-        }
+    std::array<std::string, TimeControlFields.size()> texts;
+    std::array<IniEntry, TimeControlFields.size()> entries;
+    for (std::size_t i = 0; i < TimeControlFields.size(); ++i) {
+        texts[i] = StoredText(TimeControlFields[i], fields);
+        entries[i] = {Bytes(TimeControlFields[i].keyAsWritten), Bytes(texts[i])};
     }
-    return true;
+    return WriteIniStrings(path, Bytes(SettingsSection), entries);
 }
 
 } // namespace tikora

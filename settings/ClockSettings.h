@@ -1,10 +1,10 @@
 // The five time-control values in the settings file: loading them into the
-// window's fields and saving them back, key by key as the time control's
-// table lists them.
+// window's fields and saving them back, in the order the time control's table
+// lists them.
 //
 // Knows nothing of widgets: it goes through SettingsFields. Shows no message
 // itself; LoadSettings hands its complaints back for the window to show, and
-// SaveSettings only tells whether every write reached the file.
+// SaveSettings only tells whether the save reached the file.
 #pragma once
 
 #include "settings/SettingsFields.h"
@@ -24,10 +24,9 @@ inline constexpr std::string_view SettingsSection = "Default";
 // exactly when its key holds "yes".
 QStringList LoadSettings(const QString& path, SettingsFields& fields);
 
-// Writes the five keys in order, each as its own write, with the fields'
-// values as they stand, after making the user's folder when the file goes
-// there. Stops at the first write that fails and returns false; the keys
-// written before it stay written.
+// Writes the five keys in order with the fields' values as they stand, in one
+// save of the file (WriteIniStrings), after making the user's folder when the
+// file goes there: all five land, or none and false.
 bool SaveSettings(const QString& path, const SettingsFields& fields);
 
 } // namespace tikora

@@ -54,20 +54,32 @@ QByteArray ReadIniString(const QString& path, QByteArrayView section, QByteArray
     return text.left(MaxIniValueSize);
 }
 
+bool WriteIniStrings(const QString& path, QByteArrayView section,
+                     std::span<const IniEntry> entries) {
+    const auto edit = [&](const store::StoredFile& file) -> std::optional<std::string> {
+        const std::optional<DecodedIni> decoded = TextToEdit(file);
+        if (!decoded) {
+            return std::nullopt;
+        }
+        IniText text(decoded->text, NewFileLineBreak);
+        for (const IniEntry& entry : entries) {
+            if (!text.SetValue(section, entry.key, entry.value)) {
+                return std::nullopt;
+            }
+        }
+        const QByteArray bytes = EncodeIni(text.Bytes(), decoded->encoding);
+        if (bytes.size() > MaxIniFileSize) {
+            return std::nullopt; // it could not be read whole again
+        }
+        return bytes.toStdString();
+    };
+    return store::EditStoredFile(StorePath(path), MaxIniFileSize, edit);
+}
+
 bool WriteIniString(const QString& path, QByteArrayView section, QByteArrayView key,
                     QByteArrayView value) {
-    const std::filesystem::path storePath = StorePath(path);
-    const std::optional<DecodedIni> decoded =
-        TextToEdit(store::ReadStoredFile(storePath, MaxIniFileSize));
-    if (!decoded) {
-        return false;
-    }
-    IniText text(decoded->text, NewFileLineBreak);
-    if (!text.SetValue(section, key, value)) {
-        return false;
-    }
-    const QByteArray bytes = EncodeIni(text.Bytes(), decoded->encoding);
-    return store::ReplaceStoredFile(storePath, std::string_view(bytes.constData(), bytes.size()));
+    const IniEntry entry{key, value};
+    return WriteIniStrings(path, section, {&entry, 1});
 }
 
 } // namespace tikora

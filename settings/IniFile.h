@@ -7,18 +7,21 @@
 // be in UTF-8 (or any 8-bit text) or in UTF-16 LE with its byte-order mark
 // (IniEncoding.h), and is written back in its own encoding.
 //
-// Each write reads the file, edits the one value and replaces the whole file
-// atomically (store/StoredFile.h), so a crash or a full disk leaves either the
-// old or the new file, except for a writable file in a folder the user may
-// not write, which is written in place; a symbolic link at the path is
-// replaced by a regular file, its target is left alone. A file without write permission is never
-// replaced. No caching: every call goes to the disk.
+// Each write reads the file, edits its values and replaces the whole file
+// atomically, all in one turn of the folder's saves (store/StoredFile.h), so a
+// crash or a full disk leaves either the old or the new file, except for a
+// writable file in a folder the user may not write, which is written in
+// place; saves at the same moment each stand whole, one after the other. A
+// symbolic link at the path is replaced by a regular file, its target is left
+// alone. A file without write permission is never replaced. No caching: every
+// call goes to the disk.
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <filesystem>
+#include <span>
 
 namespace tikora {
 
@@ -38,8 +41,9 @@ inline constexpr QByteArrayView NewFileLineBreak = "\n";
 inline constexpr qsizetype MaxIniValueSize = 2047;
 
 // Only this much of a file is read; anything after it counts as absent, and a
-// larger file is never rewritten. Settings files are a few hundred bytes; the
-// bound keeps any file quick to read and to rewrite five times at a close.
+// larger file is never rewritten nor written, so every file written reads
+// whole. Settings files are a few hundred bytes; the bound keeps any file
+// quick to read and to rewrite.
 inline constexpr qint64 MaxIniFileSize = 1024 * 1024;
 
 // The stored text, even when empty, or the default when the file, the section
@@ -49,9 +53,21 @@ QByteArray ReadIniString(const QString& path, QByteArrayView section, QByteArray
 
 // Creates the file, the section or the key as needed and replaces an existing
 // value in place. False when the file could not be read whole, is read-only or
-// is UTF-16 that is not valid, the value cannot be stored (IniText::SetValue)
-// or the new file could not be written; the old file then stands unchanged.
+// is UTF-16 that is not valid, the value cannot be stored (IniText::SetValue),
+// the new file would pass MaxIniFileSize or could not be written; the old file
+// then stands unchanged.
 bool WriteIniString(const QString& path, QByteArrayView section, QByteArrayView key,
                     QByteArrayView value);
+
+struct IniEntry {
+    QByteArrayView key;
+    QByteArrayView value;
+};
+
+// Writes every entry, in order, as WriteIniString would, in one read and one
+// replace: all of them land or none. False, the file unchanged, where any one
+// write would fail or the new file would pass MaxIniFileSize.
+bool WriteIniStrings(const QString& path, QByteArrayView section,
+                     std::span<const IniEntry> entries);
 
 } // namespace tikora

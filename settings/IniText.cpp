@@ -61,7 +61,8 @@ struct Location {
 
 // Yields only the lines that could be a section header or a key: those
 // holding "[" or "=". The others are never matched, so they are skipped with
-// two byte searches instead of being looked at one by one.
+// byte searches instead of being looked at one by one. A line ends at "\r\n",
+// "\n" or a lone "\r", as old Mac editors end them.
 class LineReader {
 public:
     explicit LineReader(const QByteArray& bytes)
@@ -70,25 +71,26 @@ public:
         , next_(first_) {}
 
     std::optional<Line> Next() {
-        const qsizetype mark = NextMark();
+        const qsizetype mark = Earliest(Find(bracket_, '['), Find(equals_, '='));
         if (mark < 0) {
             next_ = bytes_.size();
             return std::nullopt;
         }
-        const qsizetype begin = std::max(bytes_.lastIndexOf('\n', mark) + 1, first_);
-        next_ = begin;
+        // The line holding the mark starts after the last break before it,
+        // and not before the line the reader stands at.
+        next_ += LastBreakIn(QByteArrayView(bytes_).sliced(next_, mark - next_)) + 1;
         return Take();
     }
 
     // The last line of the text, as reading every line would end on it.
     std::optional<Line> Last() {
-        const qsizetype end = bytes_.size();
-        if (end <= first_) {
+        const QByteArrayView text = QByteArrayView(bytes_).sliced(first_);
+        if (text.isEmpty()) {
             return std::nullopt;
         }
-        const qsizetype before = end - 1;
-        next_ =
-            std::max(before > first_ ? bytes_.lastIndexOf('\n', before - 1) + 1 : first_, first_);
+        // Its own break, if any, is not where it starts.
+        const qsizetype ownBreak = text.endsWith("\r\n") ? 2 : IsBreak(text.back()) ? 1 : 0;
+        next_ = first_ + LastBreakIn(text.chopped(ownBreak)) + 1;
         return Take();
     }
 
@@ -97,25 +99,32 @@ public:
     }
 
 private:
-    qsizetype NextMark() {
-        if (bracket_ != NotFound && bracket_ < next_) {
-            bracket_ = bytes_.indexOf('[', next_);
+    static bool IsBreak(char c) { return c == '\n' || c == '\r'; }
+
+    static qsizetype LastBreakIn(QByteArrayView text) {
+        return std::max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
+    }
+
+    static qsizetype Earliest(qsizetype a, qsizetype b) {
+        return a < 0 || b < 0 ? std::max(a, b) : std::min(a, b);
+    }
+
+    // The first `c` from where the reader stands, searched for again only
+    // once the reader has passed the one found before.
+    qsizetype Find(qsizetype& found, char c) const {
+        if (found != NotFound && found < next_) {
+            found = bytes_.indexOf(c, next_);
         }
-        if (equals_ != NotFound && equals_ < next_) {
-            equals_ = bytes_.indexOf('=', next_);
-        }
-        if (bracket_ < 0 || equals_ < 0) {
-            return std::max(bracket_, equals_);
-        }
-        return std::min(bracket_, equals_);
+        return found;
     }
 
     Line Take() {
-        const qsizetype newline = bytes_.indexOf('\n', next_);
-        Line line{next_, newline < 0 ? bytes_.size() : newline, 0};
-        line.next = newline < 0 ? bytes_.size() : newline + 1;
-        if (line.end > line.begin && bytes_[line.end - 1] == '\r') {
-            --line.end;
+        const qsizetype lineBreak = Earliest(Find(newline_, '\n'), Find(return_, '\r'));
+        Line line{next_, lineBreak < 0 ? bytes_.size() : lineBreak, bytes_.size()};
+        if (lineBreak >= 0) {
+            const bool crLf = bytes_[lineBreak] == '\r' && lineBreak + 1 < bytes_.size() &&
+                              bytes_[lineBreak + 1] == '\n';
+            line.next = lineBreak + (crLf ? 2 : 1);
         }
         next_ = line.next;
         return line;
@@ -125,8 +134,11 @@ private:
     const QByteArray& bytes_;
     qsizetype first_;
     qsizetype next_;
-    qsizetype bracket_ = -2; // -2: not searched yet
+    // Where the next of each byte stands; -2: not searched yet.
+    qsizetype bracket_ = -2;
     qsizetype equals_ = -2;
+    qsizetype newline_ = -2;
+    qsizetype return_ = -2;
 };
 
 std::optional<QByteArrayView> SectionName(QByteArrayView content) {
@@ -169,12 +181,14 @@ Location Locate(const QByteArray& bytes, QByteArrayView section, QByteArrayView 
     return location;
 }
 
+// Lines added end as the text's first line does.
 QByteArray LineBreakOf(const QByteArray& bytes, const QByteArray& otherwise) {
     const qsizetype newline = bytes.indexOf('\n');
-    if (newline < 0) {
-        return otherwise;
+    const qsizetype cr = bytes.indexOf('\r');
+    if (cr < 0 || (newline >= 0 && newline < cr)) {
+        return newline < 0 ? otherwise : QByteArray("\n");
     }
-    return newline > 0 && bytes[newline - 1] == '\r' ? QByteArray("\r\n") : QByteArray("\n");
+    return cr + 1 == newline ? QByteArray("\r\n") : QByteArray("\r");
 }
 
 } // namespace
@@ -213,17 +227,18 @@ bool IniText::SetValue(QByteArrayView section, QByteArrayView key, QByteArrayVie
         location.lastOfSection ? location.lastOfSection : location.lastOfText;
     if (!after) {
         bytes_.append(lines);
-    } else if (after->next > after->end && bytes_[after->next - 1] == '\n') {
+    } else if (after->next > after->end) {
+        // A lone "\r" put before a "\n" would take it for its own break, and
+        // the empty line that "\n" ends would be gone.
+        if (lineBreak == "\r" && bytes_.sliced(after->next).startsWith('\n')) {
+            lines.append('\n');
+        }
         bytes_.insert(after->next, lines);
     } else {
-        // The last line has no "\n". Its content stops before one trailing
-        // "\r", if any, so a "\n" added after all its bytes keeps what it
-        // reads as (the "\r" becomes part of a CRLF); a break put before that
-        // "\r" would not ("[Default\r\r" would turn into the section
-        // "Default"). The new last line then ends as the old one did.
-        const QByteArray ending = bytes_.sliced(after->end);
+        // The last line has no break: it gets one, and the new last line, like
+        // the old, has none.
         lines.chop(lineBreak.size());
-        bytes_.append((ending.isEmpty() ? lineBreak : QByteArray("\n")) + lines + ending);
+        bytes_.append(lineBreak + lines);
     }
     return true;
 }

@@ -3,10 +3,10 @@
 // Looks up a value by section and key the way the profile functions do: names
 // match ASCII case-insensitively, the first matching section and the first
 // matching key in it win, blanks around names and values do not count, and a
-// value in one pair of matching quotes reads without them. Lines end in "\n"
-// or "\r\n"; a leading UTF-8 byte-order mark is skipped; every byte is just a
-// byte, so any input parses. Lines before the first section, lines without
-// "=" and comments are never matched.
+// value in one pair of matching quotes reads without them. Lines end in "\n",
+// "\r\n" or a lone "\r"; a leading UTF-8 byte-order mark is skipped; every
+// byte is just a byte, so any input parses. Lines before the first section,
+// lines without "=" and comments are never matched.
 //
 // Edits change only the one line they concern (or insert one), keeping every
 // other byte, the file's line-ending style and its byte-order mark. A lookup

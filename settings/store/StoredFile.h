@@ -5,17 +5,18 @@
 // Knows nothing of INI text or encodings. The replace writes a temporary file
 // of a fixed name beside the file (so a killed save leaves at most one, which
 // the next save removes; saves in one folder take turns, so that none removes
-// another's), syncs it and renames it over the path: a link at
-// the path is replaced, never written through. A file that exists keeps its
-// permissions and, where the process may set them, its owner and group; a file
-// without write permission is read-only for every user, root included. A
-// writable file in a folder the user may not write, where no temporary file
-// can be made, is written over in place and synced instead: the one save that
-// a crash can tear.
+// another's and none reads a file another is about to replace), syncs it and
+// renames it over the path: a link at the path is replaced, never written
+// through. A file that exists keeps its permissions and, where the process may
+// set them, its owner and group; a file without write permission is read-only
+// for every user, root included. A writable file in a folder the user may not
+// write, where no temporary file can be made, is written over in place and
+// synced instead: the one save that a crash can tear.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,12 +46,28 @@ struct SaveFaults {
     bool syncFails = false;
 };
 
+// What a save makes of the file it read: the bytes to replace it with, or
+// nothing to leave it as it stands.
+using Edit = std::function<std::optional<std::string>(const StoredFile& read)>;
+
+// Reads the file (as ReadStoredFile, up to `limit`) and replaces it with what
+// `edit` makes of it (as ReplaceStoredFile), all in one turn of the folder's
+// saves: no other save of the folder comes between the read and the replace.
+// False when the edit gives nothing or the replace fails.
+bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
+                    const SaveFaults& faults = {});
+
 // Replaces the file at the path with `bytes`. False when a regular file there
 // is read-only, something that is neither a file nor a link stands there, or
 // any step fails; the old file then stands as it was (unless it was being
 // written in place) and no temporary file is left.
-bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,
-                       const SaveFaults& faults = {});
+inline bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,
+                              const SaveFaults& faults = {}) {
+    const auto replacement = [bytes](const StoredFile&) {
+        return std::optional(std::string(bytes));
+    };
+    return EditStoredFile(path, 0, replacement, faults);
+}
 
 // The name of the temporary file a save of `fileName` writes.
 inline std::filesystem::path SavingName(const std::filesystem::path& fileName) {

@@ -148,6 +148,39 @@ bool FolderRefusesNewFiles(int error) {
     return error == EACCES || error == EPERM;
 }
 
+// The replace, made while this save holds the folder's turn.
+bool ReplaceInTurn(int folder, const std::filesystem::path& path, std::string_view bytes,
+                   const SaveFaults& faults) {
+    const std::string name = path.filename().string();
+    const std::string saving = SavingName(path.filename()).string();
+    bool failed = false;
+    const std::optional<struct stat> old = Existing(folder, name.c_str(), failed);
+    if (failed || (old && !S_ISREG(old->st_mode) && !S_ISLNK(old->st_mode))) {
+        return false;
+    }
+    const bool keepsOld = old && S_ISREG(old->st_mode);
+    if (keepsOld &&
+        (!HasWriteBit(old->st_mode) ||
+         ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)) {
+        return false; // read-only: the save stops here
+    }
+    ::unlinkat(folder, saving.c_str(), 0); // left by a save that was killed
+    Descriptor temporary(::openat(folder, saving.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!temporary.IsOpen()) {
+        return keepsOld && FolderRefusesNewFiles(errno) &&
+               WriteInPlace(folder, name.c_str(), *old, bytes, faults);
+    }
+    const bool written = WriteTemporary(temporary.Get(), bytes, keepsOld ? &*old : nullptr, faults);
+    if (!temporary.Close() || !written ||
+        ::renameat(folder, saving.c_str(), folder, name.c_str()) != 0) {
+        ::unlinkat(folder, saving.c_str(), 0);
+        return false;
+    }
+    ::fsync(folder); // the rename itself survives a power cut
+    return true;
+}
+
 } // namespace
 
 StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit) {
@@ -171,8 +204,8 @@ StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit
     return ReadRegularFile(readSome, limit);
 }
 
-bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,
-                       const SaveFaults& faults) {
+bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
+                    const SaveFaults& faults) {
     if (!path.has_filename()) {
         return false;
     }
@@ -180,34 +213,8 @@ bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes
     if (!folder.IsOpen() || !TakeTurn(folder.Get())) {
         return false;
     }
-    const std::string name = path.filename().string();
-    const std::string saving = SavingName(path.filename()).string();
-    bool failed = false;
-    const std::optional<struct stat> old = Existing(folder.Get(), name.c_str(), failed);
-    if (failed || (old && !S_ISREG(old->st_mode) && !S_ISLNK(old->st_mode))) {
-        return false;
-    }
-    const bool keepsOld = old && S_ISREG(old->st_mode);
-    if (keepsOld &&
-        (!HasWriteBit(old->st_mode) ||
-         ::faccessat(folder.Get(), name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)) {
-        return false; // read-only: the save stops here
-    }
-    ::unlinkat(folder.Get(), saving.c_str(), 0); // left by a save that was killed
-    Descriptor temporary(::openat(folder.Get(), saving.c_str(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!temporary.IsOpen()) {
-        return keepsOld && FolderRefusesNewFiles(errno) &&
-               WriteInPlace(folder.Get(), name.c_str(), *old, bytes, faults);
-    }
-    const bool written = WriteTemporary(temporary.Get(), bytes, keepsOld ? &*old : nullptr, faults);
-    if (!temporary.Close() || !written ||
-        ::renameat(folder.Get(), saving.c_str(), folder.Get(), name.c_str()) != 0) {
-        ::unlinkat(folder.Get(), saving.c_str(), 0);
-        return false;
-    }
-    ::fsync(folder.Get()); // the rename itself survives a power cut
-    return true;
+    const std::optional<std::string> bytes = edit(ReadStoredFile(path, limit));
+    return bytes && ReplaceInTurn(folder.Get(), path, *bytes, faults);
 }
 
 } // namespace tikora::store

@@ -3,6 +3,8 @@
 #include "settings/store/StoredFile.h"
 #include "settings/store/Transfer.h"
 
+#include <string>
+#include <system_error>
 #include <utility>
 #include <windows.h>
 
@@ -106,6 +108,85 @@ bool RenameOver(const std::wstring& saving, const std::wstring& target) {
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+// A mutex's name may hold no backslash and is shorter than a path may be: the
+// folder's full path, in upper case as Windows compares names, goes into it
+// hashed (FNV-1a). "Local\\" keeps it to the user's session.
+std::wstring TurnName(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    std::wstring folder = (error ? path : full).parent_path().wstring();
+    ::CharUpperBuffW(folder.data(), static_cast<DWORD>(folder.size()));
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const wchar_t unit : folder) {
+        hash = (hash ^ static_cast<std::uint16_t>(unit)) * 1099511628211ULL;
+    }
+    return L"Local\\tikora-settings-" + std::to_wstring(hash);
+}
+
+// Saves of one folder's files take turns, as on POSIX, by a mutex named after
+// the folder. Windows hands a killed save's turn on (WAIT_ABANDONED); a turn
+// not had within ten seconds stops the save, and where no mutex can be made
+// the save goes on without one.
+class Turn {
+public:
+    explicit Turn(const std::filesystem::path& path)
+        : mutex_(::CreateMutexW(nullptr, FALSE, TurnName(path).c_str())) {
+        if (mutex_ != nullptr) {
+            const DWORD waited = ::WaitForSingleObject(mutex_, 10000);
+            held_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+        }
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn() {
+        if (held_) {
+            ::ReleaseMutex(mutex_);
+        }
+        if (mutex_ != nullptr) {
+            ::CloseHandle(mutex_);
+        }
+    }
+
+    bool Taken() const { return held_ || mutex_ == nullptr; }
+
+private:
+    HANDLE mutex_;
+    bool held_ = false;
+};
+
+// The replace, made while this save holds the folder's turn.
+bool ReplaceInTurn(const std::filesystem::path& path, std::string_view bytes,
+                   const SaveFaults& faults) {
+    const std::wstring target = path.wstring();
+    const std::wstring saving = (path.parent_path() / SavingName(path.filename())).wstring();
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    const bool missing = attributes == INVALID_FILE_ATTRIBUTES;
+    if (missing && ::GetLastError() != ERROR_FILE_NOT_FOUND) {
+        return false;
+    }
+    const bool link = !missing && IsLink(attributes);
+    if (!missing && !link &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+        return false; // read-only: the save stops here
+    }
+    ::DeleteFileW(saving.c_str()); // left by a save that was killed
+    const HANDLE created = CreateTemporary(saving);
+    if (created == INVALID_HANDLE_VALUE) {
+        const bool refused = ::GetLastError() == ERROR_ACCESS_DENIED;
+        return !missing && !link && refused && WriteInPlace(target, bytes, faults);
+    }
+    const bool written = WriteTemporary(created, bytes, faults);
+    if (written && !missing && !link) {
+        const DWORD kept = attributes & KeptAttributes;
+        ::SetFileAttributesW(saving.c_str(), kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL);
+    }
+    if (!written || !RenameOver(saving, target)) {
+        ::DeleteFileW(saving.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit) {
@@ -135,39 +216,17 @@ StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit
     return ReadRegularFile(readSome, limit);
 }
 
-bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,
-                       const SaveFaults& faults) {
+bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
+                    const SaveFaults& faults) {
     if (!path.has_filename()) {
         return false;
     }
-    const std::wstring target = path.wstring();
-    const std::wstring saving = (path.parent_path() / SavingName(path.filename())).wstring();
-    const DWORD attributes = ::GetFileAttributesW(target.c_str());
-    const bool missing = attributes == INVALID_FILE_ATTRIBUTES;
-    if (missing && ::GetLastError() != ERROR_FILE_NOT_FOUND) {
+    const Turn turn(path);
+    if (!turn.Taken()) {
         return false;
     }
-    const bool link = !missing && IsLink(attributes);
-    if (!missing && !link &&
-        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
-        return false; // read-only: the save stops here
-    }
-    ::DeleteFileW(saving.c_str()); // left by a save that was killed
-    const HANDLE created = CreateTemporary(saving);
-    if (created == INVALID_HANDLE_VALUE) {
-        const bool refused = ::GetLastError() == ERROR_ACCESS_DENIED;
-        return !missing && !link && refused && WriteInPlace(target, bytes, faults);
-    }
-    const bool written = WriteTemporary(created, bytes, faults);
-    if (written && !missing && !link) {
-        const DWORD kept = attributes & KeptAttributes;
-        ::SetFileAttributesW(saving.c_str(), kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL);
-    }
-    if (!written || !RenameOver(saving, target)) {
-        ::DeleteFileW(saving.c_str());
-        return false;
-    }
-    return true;
+    const std::optional<std::string> bytes = edit(ReadStoredFile(path, limit));
+    return bytes && ReplaceInTurn(path, *bytes, faults);
 }
 
 } // namespace tikora::store

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The time control survives a run of the real program: a value typed into the
-# start-time field is written at close and shown again at the next start.
+# start-time field is written at close and shown again at the next start, and
+# a file with CR line ends is read and kept so.
 source "$(dirname "$0")/x11.sh"
 
 start_x
@@ -17,4 +18,12 @@ grep -qx 'Basetime=45' "$work/clock/Varnel.ini" || fail "45 was not saved: $(cat
 start_clock "$work/clock"
 close_clock
 grep -qx 'Basetime=45' "$work/clock/Varnel.ini" || fail "45 did not survive: $(cat "$work/clock/Varnel.ini")"
+# A file with CR line ends alone, as old Mac editors write them: read (had
+# its lines not been found, the close would write 20 and 0 and a second
+# section), and written back with its own line ends.
+printf '[Default]\rBasetime=33\rMovetime=4\r' >"$work/clock/Varnel.ini"
+start_clock "$work/clock"
+close_clock
+printf '[Default]\rBasetime=33\rMovetime=4\rAddtime=10\rAddtimeMoves=40\rusetime=no\r' >"$work/cr.ini"
+cmp -s "$work/cr.ini" "$work/clock/Varnel.ini" || fail "the CR file was not kept: $(od -c "$work/clock/Varnel.ini")"
 echo "settings: passed"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real clock killed at random moments of its close: the settings file is
-# always the old one or one of the steps of the save, never a broken one;
-# at most one temporary file of the recognised name is left, and the next
-# save removes it.
+# always the old one or the whole new one, never a broken one nor some keys
+# new and others old; at most one temporary file of the recognised name is
+# left, and the next save removes it.
 source "$(dirname "$0")/x11.sh"
 
 tries=${TIKORA_KILL_TRIES:-60}
@@ -10,14 +10,12 @@ start_x
 install_clock "$1" "$work/clock"
 ini="$work/clock/Varnel.ini"
 
-# What the file may hold after each of the save's five writes.
+# The file before the close, and after it: the save sets all five keys in one
+# replace. The old file's Basetime is loaded and so saved again as it was.
 note='; kept by hand\n'
 states=(
-    "[Default]\nBasetime=5\n$note"
-    "[Default]\nBasetime=5\nAddtime=10\n$note"
-    "[Default]\nBasetime=5\nAddtime=10\nAddtimeMoves=40\n$note"
-    "[Default]\nBasetime=5\nAddtime=10\nAddtimeMoves=40\nMovetime=0\n$note"
-    "[Default]\nBasetime=5\nAddtime=10\nAddtimeMoves=40\nMovetime=0\nusetime=no\n$note"
+    "[Default]\nBasetime=5\nMovetime=9\n$note"
+    "[Default]\nBasetime=5\nMovetime=9\nAddtime=10\nAddtimeMoves=40\nusetime=no\n$note"
 )
 for i in "${!states[@]}"; do printf '%b' "${states[$i]}" >"$work/state$i"; done
 
@@ -33,15 +31,14 @@ is_a_state() {
 mkfifo "$work/watching"
 exec {watching}<>"$work/watching"
 
-killed_mid_save=0
 leftovers=0
 try=0
 # The tries go on past the number asked, up to three times as many, until a
-# kill has fallen between two writes and one has left a temporary file for
-# the last save below to remove: on a loaded machine the killer, slow to see
-# a save begin, may catch none in the first tries.
+# kill has fallen inside the save and left a temporary file for the last save
+# below to remove: on a loaded machine the killer, slow to see a save begin,
+# may catch none in the first tries.
 caught_enough() {
-    [ "$killed_mid_save" -gt 0 ] && [ -e "$ini.saving" ]
+    [ -e "$ini.saving" ]
 }
 while [ "$try" -lt "$tries" ] || { ! caught_enough && [ "$try" -lt $((3 * tries)) ]; }; do
     try=$((try + 1))
@@ -75,21 +72,19 @@ while [ "$try" -lt "$tries" ] || { ! caught_enough && [ "$try" -lt $((3 * tries)
     wait "$killer" 2>/dev/null || true
     kill -KILL "$clock_pid" 2>/dev/null || true
     wait "$clock_pid" 2>/dev/null || true
-    is_a_state || fail "try $try: a broken file: $(od -c "$ini" | head -20)"
-    cmp -s "$work/state0" "$ini" || cmp -s "$work/state4" "$ini" || killed_mid_save=$((killed_mid_save + 1))
+    is_a_state || fail "try $try: a broken or half-saved file: $(od -c "$ini" | head -20)"
     left=$(find "$work/clock" -mindepth 1 -maxdepth 1 ! -name tikora ! -name Varnel.ini -printf '%f\n')
     [ -z "$left" ] || [ "$left" = Varnel.ini.saving ] || fail "try $try: left behind: $left"
     [ -z "$left" ] || leftovers=$((leftovers + 1))
 done
-echo "of $try kills, $killed_mid_save fell between two writes and $leftovers left a temporary file"
+echo "of $try kills, $leftovers fell inside the save and left a temporary file"
 # Kills that all missed the save would prove nothing.
-[ "$killed_mid_save" -gt 0 ] || fail "no kill fell between two of the save's writes"
 [ -e "$ini.saving" ] || fail "no kill left a temporary file"
 
 # The next save, not killed, removes the leftover.
 start_clock "$work/clock"
 close_clock
-cmp -s "$work/state4" "$ini" || fail "the last save did not complete: $(cat "$ini")"
+cmp -s "$work/state1" "$ini" || fail "the last save did not complete: $(cat "$ini")"
 [ "$(find "$work/clock" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')" = "Varnel.ini tikora " ] ||
     fail "left behind after a full save: $(ls -A "$work/clock")"
 echo "settings_kills: passed"

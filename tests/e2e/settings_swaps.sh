@@ -14,8 +14,11 @@ printf 'not a settings file\n' >"$work/other/victim"
 cp "$work/other/victim" "$work/victim.orig"
 
 # swap KIND: until killed, puts a KIND (fifo or link) and a regular file at
-# the path in turn, each by an atomic rename.
+# the path in turn, each by an atomic rename. Killed, it ends once its
+# command has: a shell killed outright would leave its last mv running on,
+# into the next try's swaps.
 swap() {
+    trap 'exit 0' TERM
     local kind=$1 next="$work/clock/next"
     while :; do
         rm -f "$next"

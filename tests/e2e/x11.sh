@@ -234,10 +234,30 @@ changes() {
     wait_for "$what" area_differs "$before" "$x" "$y" "$w" "$h"
 }
 
+# type_into X Y KEY...: types KEYs into the spin field at client X, Y in
+# place of its value.
+type_into() {
+    local x=$1 y=$2
+    shift 2
+    click "$x" "$y"
+    press ctrl+a "$@"
+}
+
 # type_start_time KEY...: types KEYs into the start time field in place of its value.
 type_start_time() {
-    click 143 37 # into SpinEdit1, inside GroupBox1
-    press ctrl+a "$@"
+    type_into 143 37 "$@" # SpinEdit1, inside GroupBox1
+}
+
+# type_number X Y NUMBER: types NUMBER into the spin field at client X, Y in
+# place of its value, and leaves the field. Digits typed also switch the
+# clocks, harmlessly while they are stopped.
+type_number() {
+    type_into "$1" "$2" $(echo "$3" | sed 's/./& /g')
+    press Tab
+    # Nothing on the screen tells that the clock has taken every key (the
+    # field shows the first digit before the last is in), and a signal sent
+    # next could overtake them.
+    sleep 0.5
 }
 
 # expect_pixel X Y COLOUR WHAT: waits up to 20 seconds for the pixel to show COLOUR.

@@ -10,6 +10,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <thread>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace tikora {
 namespace {
@@ -86,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         Loaded{"UsetimeAsWritten", "[Default]\nusetime=yes\n", {20, 10, 40, 0, true}},
         Loaded{"UsetimeOther", "[Default]\nUsetime=1\n", DesignValues},
         Loaded{"CrLf", "[Default]\r\nBasetime=45\r\nUsetime=yes\r\n", {45, 10, 40, 0, true}},
+        Loaded{"CrOnly", "[Default]\rBasetime=45\rUsetime=yes\r", {45, 10, 40, 0, true}},
         Loaded{"ByteOrderMark", "\xEF\xBB\xBF[Default]\nBasetime=45\n", {45, 10, 40, 0, false}},
         Loaded{"MixedCase",
                "[dEfAuLt]\nBASETIME=45\nmovetime=7\nUSETIME=yes\n",
@@ -206,11 +213,15 @@ TEST_F(ClockSettingsTest, SaveOverHandEditedFileKeepsEverythingElse) {
                                "Left=3");
 }
 
-TEST_F(ClockSettingsTest, SaveKeepsCrLf) {
-    WriteAll(Path(), "[Default]\r\nMovetime=5\r\n");
-    ASSERT_TRUE(SaveSettings(Path(), fields));
-    EXPECT_EQ(ReadAll(Path()), "[Default]\r\nMovetime=0\r\nBasetime=20\r\nAddtime=10\r\n"
-                               "AddtimeMoves=40\r\nusetime=no\r\n");
+TEST_F(ClockSettingsTest, SaveKeepsCrLfAndCrOnly) {
+    for (const QByteArray lineBreak : {"\r\n", "\r"}) {
+        SCOPED_TRACE(lineBreak.toHex().toStdString());
+        const auto lines = [&](QByteArray text) { return text.replace("\n", lineBreak); };
+        WriteAll(Path(), lines("[Default]\nMovetime=5\n"));
+        ASSERT_TRUE(SaveSettings(Path(), fields));
+        EXPECT_EQ(ReadAll(Path()), lines("[Default]\nMovetime=0\nBasetime=20\nAddtime=10\n"
+                                         "AddtimeMoves=40\nusetime=no\n"));
+    }
 }
 
 TEST_F(ClockSettingsTest, SaveFailsWhereNoFileCanBe) {
@@ -220,14 +231,47 @@ TEST_F(ClockSettingsTest, SaveFailsWhereNoFileCanBe) {
     EXPECT_TRUE(QFileInfo(Path()).isDir());
 }
 
-TEST_F(ClockSettingsTest, SaveStopsAtTheFirstFailingWrite) {
-    // The first write makes the file one byte too large to be rewritten again.
+// Five writes of their own would stop after the first, which makes the file
+// too large to be rewritten; the one save is refused whole instead.
+TEST_F(ClockSettingsTest, ASaveThatWouldPassTheSizeBoundIsRefusedWhole) {
     const QByteArray start = "[Default]\nBasetime=5\n;";
     const QByteArray padding(MaxIniFileSize - start.size() - 1, 'x');
     WriteAll(Path(), start + padding + "\n");
     EXPECT_FALSE(SaveSettings(Path(), fields));
-    EXPECT_EQ(ReadAll(Path()), "[Default]\nBasetime=20\n;" + padding + "\n");
+    EXPECT_EQ(ReadAll(Path()), start + padding + "\n");
+
+    // One byte short of the bound after the save: saved, and it reads whole.
+    const QByteArray saved = "[Default]\nBasetime=20\nAddtime=10\nAddtimeMoves=40\nMovetime=0\n"
+                             "usetime=no\n;";
+    const QByteArray fits(MaxIniFileSize - saved.size() - 2, 'x');
+    WriteAll(Path(), start + fits + "\n");
+    ASSERT_TRUE(SaveSettings(Path(), fields));
+    EXPECT_EQ(ReadAll(Path()).size(), MaxIniFileSize - 1);
+    fields.SetFieldValue(TimeControlRole::StartTime, 45);
+    EXPECT_TRUE(LoadSettings(Path(), fields).isEmpty());
+    EXPECT_EQ(Fields::Of(fields), DesignValues);
 }
+
+#ifdef Q_OS_UNIX
+// A save that has to wait for another save of the folder reads the file only
+// once its turn comes, so it keeps what the other one wrote.
+TEST_F(ClockSettingsTest, TheSaveReadsTheFileInItsTurn) {
+    WriteAll(Path(), "[Default]\nBasetime=5\n");
+    const int folder = ::open(QFile::encodeName(FolderPath()), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0); // another clock's save, under way
+    bool saved = false;
+    std::thread save([&] { saved = SaveSettings(Path(), fields); });
+    // Ordering only: a save that read before its turn has read by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    WriteAll(Path(), "[Default]\nBasetime=5\n; written by the other save\n");
+    ::close(folder);
+    save.join();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(ReadAll(Path()), "[Default]\nBasetime=20\nAddtime=10\nAddtimeMoves=40\nMovetime=0\n"
+                               "usetime=no\n; written by the other save\n");
+}
+#endif
 
 TEST(SettingsFilePath, IsInTheExecutablesRealFolderEvenThroughALink) {
     const QString expected = QCoreApplication::applicationDirPath() + "/Varnel.ini";

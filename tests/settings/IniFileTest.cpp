@@ -88,6 +88,17 @@ TEST_F(IniFileTest, WriteCreatesTheFileAndReplacesValuesInPlace) {
     EXPECT_EQ(Entries(), QStringList{"Varnel.ini"}); // no temporary file left behind
 }
 
+TEST_F(IniFileTest, SeveralValuesLandTogetherOrNotAtAll) {
+    const QByteArray bytes = "[Default]\nBasetime=5\n";
+    WriteAll(Path(), bytes);
+    const IniEntry refused[] = {{"Basetime", "20"}, {"Bad=Key", "1"}};
+    EXPECT_FALSE(WriteIniStrings(Path(), "Default", refused));
+    EXPECT_EQ(ReadAll(Path()), bytes);
+    const IniEntry entries[] = {{"Basetime", "20"}, {"Addtime", "10"}};
+    ASSERT_TRUE(WriteIniStrings(Path(), "Default", entries));
+    EXPECT_EQ(ReadAll(Path()), "[Default]\nBasetime=20\nAddtime=10\n");
+}
+
 TEST_F(IniFileTest, WriteKeepsLineEndingsAndByteOrderMark) {
     const QByteArray bom = "\xEF\xBB\xBF";
     WriteAll(Path(), bom + "[Default]\r\nBasetime=5\r\n");

@@ -61,6 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         Lookup{"UnclosedHeader", "[Default\nBasetime=45\n", "Default", "Basetime", "45"},
         Lookup{"CrLf", "[Default]\r\nBasetime=45\r\n", "Default", "Basetime", "45"},
         Lookup{"CrLfNoFinalLineBreak", "[Default]\r\nBasetime=45\r", "Default", "Basetime", "45"},
+        Lookup{"CrOnly", "; old Mac\r[Other]\rBasetime=1\r[Default]\rAddtime=5\rBasetime=45\r",
+               "Default", "Basetime", "45"},
+        Lookup{"CrOnlyLastLine", "[Default]\rAddtime=5\rBasetime=45", "Default", "Basetime", "45"},
+        Lookup{"AllThreeMixed", "[Default]\r\nA=1\rB=2\nBasetime=45\r", "Default", "Basetime",
+               "45"},
         Lookup{"ByteOrderMark", "\xEF\xBB\xBF[Default]\nBasetime=45\n", "Default", "Basetime",
                "45"},
         Lookup{"ByteOrderMarkOnlyAtStart", "[A]\n\xEF\xBB\xBF[Default]\nBasetime=45\n", "Default",
@@ -130,9 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"CrLfNewSection", "[Other]\r\nB=2\r\n", "Default", "C", "3",
              "[Other]\r\nB=2\r\n[Default]\r\nC=3\r\n"},
         Edit{"CrLfReplace", "[Default]\r\nA=1\r\n", "Default", "A", "22", "[Default]\r\nA=22\r\n"},
-        Edit{"LoneCrAtEnd", "[Default]\r\nA=1\r", "Default", "C", "3", "[Default]\r\nA=1\r\nC=3\r"},
-        // Found by fuzzing: the unfinished header must not become "[Default" + CRLF.
-        Edit{"TwoCrsAtEnd", "[Default\r\r", "Default", "C", "3", "[Default\r\r\n[Default]\nC=3\r"},
+        // A lone "\r" ends a line too, so the line after it goes on as CRLF.
+        Edit{"LoneCrAtEnd", "[Default]\r\nA=1\r", "Default", "C", "3", "[Default]\r\nA=1\rC=3\r\n"},
+        Edit{"TwoCrsAtEnd", "[Default\r\r", "Default", "C", "3", "[Default\rC=3\r\r"},
+        Edit{"CrOnlyKept", "[Default]\rA=1\r[Other]\r", "Default", "C", "3",
+             "[Default]\rA=1\rC=3\r[Other]\r"},
+        Edit{"CrOnlyNewSection", "; notes\rB=2", "Default", "C", "3",
+             "; notes\rB=2\r[Default]\rC=3"},
+        Edit{"CrOnlyReplace", "[Default]\rA=1\rB=2", "Default", "A", "22", "[Default]\rA=22\rB=2"},
+        // The empty line a "\n" ends is kept: the lone "\r" before it would
+        // take that "\n" for its own.
+        Edit{"CrBeforeAnEmptyLfLine", "[Default]\rA=1\r\n\n[Other]\r", "Default", "C", "3",
+             "[Default]\rA=1\r\nC=3\r\n\n[Other]\r"},
         Edit{"ByteOrderMarkKept", "\xEF\xBB\xBF[Default]\nA=1\n", "Default", "C", "3",
              "\xEF\xBB\xBF[Default]\nA=1\nC=3\n"},
         Edit{"ByteOrderMarkOnly", "\xEF\xBB\xBF", "Default", "C", "3",

@@ -51,13 +51,17 @@ public:
     // The next box of this title that opens is one the test expects.
     void Expect(ExpectedBox box) { expected_.push_back({std::move(box), false}); }
 
+    // Boxes of this title may open, and may be gone before they are seen
+    // (answered by the program itself at once); either way is fine.
+    void Allow(const QString& title) { allowed_.push_back(title); }
+
     const std::vector<SeenBox>& Seen() const { return seen_; }
 
     // Fails the test for every box that opened without being expected, and
     // for every expected box that did not open.
     void Verify() const {
         for (const SeenBox& box : seen_) {
-            if (!box.expected) {
+            if (!box.expected && !allowed_.contains(box.title)) {
                 ADD_FAILURE() << "a box nobody expected: \"" << box.title.toStdString() << "\": \""
                               << box.text.toStdString() << '"';
             }
@@ -126,6 +130,7 @@ private:
 
     QTimer timer_;
     std::vector<Expectation> expected_;
+    QStringList allowed_;
     std::vector<SeenBox> seen_;
     QPointer<QMessageBox> open_;
     QElapsedTimer openSince_;

@@ -1,0 +1,71 @@
+// A signal that ends the program, sent to the test's own process while the
+// window waits on a box: the box is answered, the window closes and the time
+// control is saved, as the window's close saves it. And the event loop's end.
+#include "ui/Endings.h"
+
+#include "../../settings/TestFiles.h"
+#include "FormFixture.h"
+#include "ui/MessageBoxes.h"
+
+#include <csignal>
+
+namespace tikora::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Endings : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        CloseOnEveryEnding(*form);
+        form->SetFieldValue(TimeControlRole::Increment, 7);
+    }
+
+    // Waits until the window has closed; the box a person would read stands
+    // for a minute unless the ending answers it.
+    void ExpectClosedAndSaved(std::int32_t startTime) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 20000));
+        const QByteArray saved = ReadAll(SettingsPath());
+        EXPECT_TRUE(saved.contains(AsCreated("Basetime=" + QByteArray::number(startTime) + "\n")))
+            << saved.toStdString();
+        EXPECT_TRUE(saved.contains(AsCreated("Movetime=7\n"))) << saved.toStdString();
+    }
+};
+
+#ifdef Q_OS_UNIX // Windows has no such signals for a windowed program
+TEST_F(Endings, ASignalAnswersTheBoxAndClosesTheWindow) {
+    boxes.Expect({QStringLiteral("Tikora"), 60s, QMessageBox::Ok,
+                  [](QMessageBox*) { std::raise(SIGTERM); }});
+    ShowErrorBox(form.get(), QStringLiteral("a box that stands"));
+    ExpectClosedAndSaved(20);
+}
+
+// The close itself shows the time-out the timer slept through, and is dropped
+// once that box is answered, as input after a time-out is; the ending then
+// closes again.
+TEST_F(Endings, ASignalClosesEvenWhenTheCloseFindsATimeOut) {
+    Find<SpinEdit>("SpinEdit1")->SetValue(1);
+    Start();
+    Ticks(600);
+    stillClock.Advance(200ms); // the time-out is due, not yet delivered
+    boxes.Allow(QStringLiteral("Timer"));
+    std::raise(SIGTERM);
+    ExpectClosedAndSaved(1);
+    EXPECT_EQ(TimeLeft(White), 0) << "the close met the time-out first";
+    EXPECT_TRUE(form->Engine().Flags().Stopped);
+}
+
+#endif
+
+// The event loop ends with the window still open, as Qt ends it at the end
+// of a Windows session (WM_ENDSESSION), and the program is gone right after.
+TEST_F(Endings, TheEventLoopEndingWithTheWindowOpenClosesItFirst) {
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    QApplication::exec();
+    EXPECT_FALSE(form->isVisible()) << "closed before the loop's end returned";
+    ExpectClosedAndSaved(20);
+}
+
+} // namespace
+} // namespace tikora::testing
