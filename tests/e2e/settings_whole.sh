@@ -13,7 +13,7 @@ ini="$work/clock/Varnel.ini"
 
 # only_the_file WHAT: nothing but the clock and its settings file in its folder.
 only_the_file() {
-    [ "$(ls -A "$work/clock" | LC_ALL=C sort | tr '\n' ' ')" = "Varnel.ini tikora " ] ||
+    [ "$(find "$work/clock" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')" = "Varnel.ini tikora " ] ||
         fail "$1: left behind: $(ls -A "$work/clock")"
 }
 

@@ -252,7 +252,9 @@ type_start_time() {
 # place of its value, and leaves the field. Digits typed also switch the
 # clocks, harmlessly while they are stopped.
 type_number() {
-    type_into "$1" "$2" $(echo "$3" | sed 's/./& /g')
+    local digits=() i
+    for ((i = 0; i < ${#3}; i++)); do digits+=("${3:i:1}"); done
+    type_into "$1" "$2" "${digits[@]}"
     press Tab
     # Nothing on the screen tells that the clock has taken every key (the
     # field shows the first digit before the last is in), and a signal sent
