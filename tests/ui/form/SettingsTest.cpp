@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Files, StoredSettings, ::testing::ValuesIn(storedCases)
 // the process that dies would leave behind.
 TEST(WindowFields, TheCheckBoxRoleHasNoNumberField) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // On Windows Qt sends its messages to the debugger when no console is
+    // attached, as none is to the dying child, whose standard error is read.
+    qputenv("QT_FORCE_STDERR_LOGGING", "1");
     TForm1 form(QDir::temp().filePath(QStringLiteral("tikora-no-folder/Varnel.ini")), nullptr);
     EXPECT_DEATH(form.FieldValue(TimeControlRole::UseAddedTime), "has no number field");
     EXPECT_DEATH(form.SetFieldValue(TimeControlRole::UseAddedTime, 1), "has no number field");
