@@ -62,6 +62,14 @@ TEST(GlyphPictures, DrawReadOutsAsQtDrawsThem) {
     }
 }
 
+// The high-DPI run means nothing unless its pictures really have twice the
+// pixels: a run whose scale factor did not take must fail, not pass at 1.
+TEST(GlyphPictures, RunAtTheScaleFactorAsked) {
+    bool given = false;
+    const double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+    EXPECT_EQ(ReadOut(QStringLiteral("1"), true)->devicePixelRatioF(), given ? asked : 1.0);
+}
+
 TEST(GlyphPictures, KeptAtTheDevicePixelRatio) {
     QPixmapCache::clear();
     const auto label = ReadOut(QStringLiteral("12:34:56"), true);
