@@ -77,7 +77,9 @@ if ! logged ctest --preset sanitize -j "$(nproc)" --test-output-size-failed 6710
     exit 1
 fi
 skipped=$(tests_with '\*\*\*Skipped' | paste -sd ' ' -)
-echo "Tests: $(tests_with Passed | wc -l) passed, $(tests_with '\*\*\*Skipped' | wc -l) skipped${skipped:+ ($skipped)}, in $((SECONDS - step)) s"
+# The counts alone on their line, the form CI reads as a test runner's close.
+echo "Tests: $(tests_with Passed | wc -l) passed, 0 failed, $(tests_with '\*\*\*Skipped' | wc -l) skipped"
+echo "Tests: done in $((SECONDS - step)) s${skipped:+; skipped: $skipped}"
 
 # Bounded fuzzing of the settings reader and the number conversion.
 bash scripts/fuzz.sh
