@@ -17,6 +17,19 @@ fi
 [ "$user" = self ] && user=$(id -un)
 start_x
 chmod 755 "$work" # the unprivileged user reaches its cases' folders through it
+# It copies the clocks, and their sanitizer reads its suppressions, from
+# copies here: the build and the sources may lie in a folder that only the
+# caller may enter, as a clone in a private temporary folder does.
+shared=$work/shared
+mkdir "$shared"
+cp "$clock" "$shared/tikora"
+cp "$package_clock" "$shared/tikora-package"
+clock=$shared/tikora package_clock=$shared/tikora-package
+if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]+) ]]; then
+    cp "${BASH_REMATCH[1]}" "$shared/lsan.supp"
+    LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/$shared/lsan.supp}
+fi
+chmod -R a+rX "$shared"
 root_had_file=no
 [ -e /Varnel.ini ] && root_had_file=yes
 long_name=$(printf 'd%.0s' $(seq 200))
