@@ -83,7 +83,7 @@ for round in $(seq "$rounds"); do
         exit 1
     fi
     echo "e2e-soak: round $round of $rounds passed in $(($(date +%s) - start)) s," \
-        "the second test command has passed $(grep -c '100% tests passed' "$work/second.log" || true) times" \
+        "the second test command has passed $(grep -c '^All passed' "$work/second.log" || true) times" \
         "and failed $(grep -c '^FAILED$' "$work/second.log" || true)"
 done
 echo "e2e-soak: $rounds of $rounds rounds passed"
