@@ -1,7 +1,7 @@
 // Where the settings file can go, at the level of the operating system and
 // without Qt: the running executable's real path, whether a name is taken,
 // whether the user may create a file, and a folder private to the user. A
-// POSIX and a Win32 implementation.
+// POSIX and a Win32 implementation, which the build chooses.
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // The settings file at the level of the operating system, without Qt: one
 // read that never follows a link and never blocks, and an atomic replace in
-// the file's own folder. A POSIX and a Win32 implementation.
+// the file's own folder. Its steps are written once (StoredFile.cpp) over each
+// platform's primitives (System.h).
 //
 // Knows nothing of INI text or encodings. The replace writes a temporary file
 // of a fixed name beside the file (so a killed save leaves at most one, which
