@@ -10,12 +10,20 @@
 namespace tikora::store {
 namespace {
 
-HANDLE Native(NativeHandle handle) {
+HANDLE AsHandle(NativeHandle handle) {
     return reinterpret_cast<HANDLE>(handle);
 }
 
-NativeHandle FromNative(HANDLE handle) {
+NativeHandle AsNative(HANDLE handle) {
     return reinterpret_cast<NativeHandle>(handle);
+}
+
+// A file opened or made by CreateFileW; not open when it failed, and
+// GetLastError tells why.
+File OpenFile(const std::filesystem::path& path, DWORD access, DWORD share, DWORD disposition,
+              DWORD flags) {
+    return File(
+        AsNative(::CreateFileW(path.c_str(), access, share, nullptr, disposition, flags, nullptr)));
 }
 
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -56,14 +64,14 @@ std::wstring TurnName(const std::filesystem::path& path) {
 
 std::int64_t File::ReadSome(char* buffer, std::uint64_t size) const {
     DWORD got = 0;
-    return ::ReadFile(Native(native_), buffer, static_cast<DWORD>(size), &got, nullptr)
+    return ::ReadFile(AsHandle(native_), buffer, static_cast<DWORD>(size), &got, nullptr)
                ? std::int64_t{got}
                : -1;
 }
 
 std::int64_t File::WriteSome(const char* bytes, std::uint64_t size) const {
     DWORD done = 0;
-    return ::WriteFile(Native(native_), bytes, static_cast<DWORD>(size), &done, nullptr)
+    return ::WriteFile(AsHandle(native_), bytes, static_cast<DWORD>(size), &done, nullptr)
                ? std::int64_t{done}
                : -1;
 }
@@ -71,31 +79,29 @@ std::int64_t File::WriteSome(const char* bytes, std::uint64_t size) const {
 bool File::CutAt(std::uint64_t size) const {
     LARGE_INTEGER end{};
     end.QuadPart = static_cast<LONGLONG>(size);
-    return ::SetFilePointerEx(Native(native_), end, nullptr, FILE_BEGIN) &&
-           ::SetEndOfFile(Native(native_));
+    return ::SetFilePointerEx(AsHandle(native_), end, nullptr, FILE_BEGIN) &&
+           ::SetEndOfFile(AsHandle(native_));
 }
 
 bool File::Sync() const {
-    return ::FlushFileBuffers(Native(native_)) != 0;
+    return ::FlushFileBuffers(AsHandle(native_)) != 0;
 }
 
 bool File::Close() {
-    const HANDLE handle = Native(std::exchange(native_, -1));
+    const HANDLE handle = AsHandle(std::exchange(native_, -1));
     return handle == INVALID_HANDLE_VALUE || ::CloseHandle(handle) != 0;
 }
 
 Opened OpenToRead(const std::filesystem::path& path) {
-    Opened opened{
-        FileKind::Regular,
-        File(FromNative(::CreateFileW(path.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr)))};
+    Opened opened{FileKind::Regular, OpenFile(path, GENERIC_READ, ShareAll, OPEN_EXISTING,
+                                              FILE_FLAG_OPEN_REPARSE_POINT)};
     if (!opened.file.IsOpen()) {
         const DWORD error = ::GetLastError();
         const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
         opened.kind = missing ? FileKind::Missing : FileKind::Other;
         return opened;
     }
-    const HANDLE handle = Native(opened.file.Native());
+    const HANDLE handle = AsHandle(opened.file.Native());
     BY_HANDLE_FILE_INFORMATION information{};
     if (::GetFileType(handle) != FILE_TYPE_DISK ||
         !::GetFileInformationByHandle(handle, &information) ||
@@ -113,7 +119,7 @@ Opened OpenToRead(const std::filesystem::path& path) {
 Folder::Folder(const std::filesystem::path& file)
     : path_(file.parent_path()) {
     const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, TurnName(file).c_str());
-    turn_ = FromNative(mutex);
+    turn_ = AsNative(mutex);
     if (mutex == nullptr) {
         taken_ = true;
         return;
@@ -122,14 +128,14 @@ Folder::Folder(const std::filesystem::path& file)
     taken_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
     if (!taken_) {
         ::CloseHandle(mutex);
-        turn_ = FromNative(nullptr);
+        turn_ = AsNative(nullptr);
     }
 }
 
 Folder::~Folder() {
-    if (Native(turn_) != nullptr) {
-        ::ReleaseMutex(Native(turn_));
-        ::CloseHandle(Native(turn_));
+    if (AsHandle(turn_) != nullptr) {
+        ::ReleaseMutex(AsHandle(turn_));
+        ::CloseHandle(AsHandle(turn_));
     }
 }
 
@@ -155,19 +161,17 @@ void Folder::Remove(const std::filesystem::path& name) const {
 }
 
 File Folder::Create(const std::filesystem::path& name, bool& refused) const {
-    File created(
-        FromNative(::CreateFileW((path_ / name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)));
+    File created = OpenFile(path_ / name, GENERIC_WRITE, 0, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
     refused = !created.IsOpen() && ::GetLastError() == ERROR_ACCESS_DENIED;
     return created;
 }
 
 // A link swapped in is not written through.
 File Folder::OpenInPlace(const std::filesystem::path& name, const Standing&) const {
-    File file(
-        FromNative(::CreateFileW((path_ / name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                 OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr)));
-    if (!file.IsOpen() || !IsPlainFile(Native(file.Native()))) {
+    File file = OpenFile(path_ / name, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING,
+                         FILE_FLAG_OPEN_REPARSE_POINT);
+    if (!file.IsOpen() || !IsPlainFile(AsHandle(file.Native()))) {
         return File();
     }
     return file;
@@ -188,7 +192,7 @@ void HandOn(const File& file, const Standing& old) {
     const DWORD kept = old.mode & KeptAttributes;
     FILE_BASIC_INFO information{};
     information.FileAttributes = kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
-    ::SetFileInformationByHandle(Native(file.Native()), FileBasicInfo, &information,
+    ::SetFileInformationByHandle(AsHandle(file.Native()), FileBasicInfo, &information,
                                  sizeof information);
 }
 
