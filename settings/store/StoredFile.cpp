@@ -39,20 +39,34 @@ StoredFile ReadRegularFile(const File& opened, std::uint64_t limit) {
     return file;
 }
 
+// `done`, with the system's reason kept in `why` when it is false.
+bool Checked(bool done, std::error_code& why) {
+    if (!done) {
+        why = LastSystemError();
+    }
+    return done;
+}
+
+bool Failed(std::error_code& why, std::error_code reason) {
+    why = reason;
+    return false;
+}
+
 // Writes every byte, or fails where the faults say a full disk would, after
 // the bytes before that point.
-bool WriteEvery(const File& file, std::string_view bytes, const SaveFaults& faults) {
+bool WriteEvery(const File& file, std::string_view bytes, const SaveFaults& faults,
+                std::error_code& why) {
     std::uint64_t written = 0;
     while (written < bytes.size()) {
         std::uint64_t chunk = std::min<std::uint64_t>(bytes.size() - written, TransferChunk);
         if (faults.writeFailsAtByte && *faults.writeFailsAtByte < written + chunk) {
             chunk = *faults.writeFailsAtByte - written;
             if (chunk == 0) {
-                return false;
+                return Failed(why, std::make_error_code(std::errc::no_space_on_device));
             }
         }
         const std::int64_t done = file.WriteSome(bytes.data() + written, chunk);
-        if (done <= 0) {
+        if (!Checked(done > 0, why)) {
             return false;
         }
         written += static_cast<std::uint64_t>(done);
@@ -61,25 +75,28 @@ bool WriteEvery(const File& file, std::string_view bytes, const SaveFaults& faul
     return true;
 }
 
-bool Sync(const File& file, const SaveFaults& faults) {
-    return !faults.syncFails && file.Sync();
+bool Sync(const File& file, const SaveFaults& faults, std::error_code& why) {
+    if (faults.syncFails) {
+        return Failed(why, std::make_error_code(std::errc::io_error));
+    }
+    return Checked(file.Sync(), why);
 }
 
-// Written, given the old file's permissions and synced.
-bool WriteTemporary(const File& file, std::string_view bytes, const Standing* old,
-                    const SaveFaults& faults) {
-    if (!WriteEvery(file, bytes, faults)) {
+// Written, given the old file's permissions, synced and closed.
+bool WriteTemporary(File& file, std::string_view bytes, const Standing* old,
+                    const SaveFaults& faults, std::error_code& why) {
+    if (!WriteEvery(file, bytes, faults, why)) {
         return false;
     }
     if (old != nullptr) {
         HandOn(file, *old);
         Reached(SaveStep::HandedOn);
     }
-    if (!Sync(file, faults)) {
+    if (!Sync(file, faults, why)) {
         return false;
     }
     Reached(SaveStep::Synced);
-    return true;
+    return Checked(file.Close(), why);
 }
 
 // A writable file in a folder the user may not write has no room for a
@@ -88,35 +105,36 @@ bool WriteTemporary(const File& file, std::string_view bytes, const Standing* ol
 // it torn, which the replace never does. Only the file looked at before is
 // written: a link or another file swapped in since is left alone.
 bool WriteInPlace(const Folder& folder, const std::filesystem::path& name, const Standing& old,
-                  std::string_view bytes, const SaveFaults& faults) {
+                  std::string_view bytes, const SaveFaults& faults, std::error_code& why) {
     File file = folder.OpenInPlace(name, old);
-    return file.IsOpen() && WriteEvery(file, bytes, faults) && file.CutAt(bytes.size()) &&
-           Sync(file, faults) && file.Close();
+    return Checked(file.IsOpen(), why) && WriteEvery(file, bytes, faults, why) &&
+           Checked(file.CutAt(bytes.size()), why) && Sync(file, faults, why) &&
+           Checked(file.Close(), why);
 }
 
 // The replace, made while this save holds the folder's turn.
 bool ReplaceInTurn(const Folder& folder, const std::filesystem::path& name, std::string_view bytes,
-                   const SaveFaults& faults) {
+                   const SaveFaults& faults, std::error_code& why) {
     const std::filesystem::path saving = SavingName(name);
     const Standing old = folder.Look(name);
     if (old.kind == FileKind::Other) {
-        return false;
+        return Failed(why, old.error ? old.error : SaveError::NotAFile);
     }
     const bool keepsOld = old.kind == FileKind::Regular;
     if (keepsOld && !old.writable) {
-        return false; // read-only: the save stops here
+        return Failed(why, SaveError::ReadOnly); // the save stops here
     }
     folder.Remove(saving); // left by a save that was killed
     Reached(SaveStep::LeftoverRemoved);
     bool refused = false;
     File temporary = folder.Create(saving, refused);
-    if (!temporary.IsOpen()) {
-        return keepsOld && refused && WriteInPlace(folder, name, old, bytes, faults);
+    if (!Checked(temporary.IsOpen(), why)) {
+        return keepsOld && refused && WriteInPlace(folder, name, old, bytes, faults, why);
     }
     Reached(SaveStep::TemporaryCreated);
-    const bool written = WriteTemporary(temporary, bytes, keepsOld ? &old : nullptr, faults);
-    // Closed first: Windows neither renames nor removes a file open here.
-    if (!temporary.Close() || !written || !folder.Rename(saving, name)) {
+    const bool written = WriteTemporary(temporary, bytes, keepsOld ? &old : nullptr, faults, why);
+    temporary.Close(); // in any case: Windows neither renames nor removes a file open here
+    if (!written || !Checked(folder.Rename(saving, name), why)) {
         folder.Remove(saving);
         return false;
     }
@@ -126,7 +144,33 @@ bool ReplaceInTurn(const Folder& folder, const std::filesystem::path& name, std:
     return true;
 }
 
+// The store's own reasons for a failed save, in the words of a system error.
+class SaveErrorCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "tikora settings store"; }
+    std::string message(int error) const override {
+        switch (static_cast<SaveError>(error)) {
+        case SaveError::NoFileName:
+            return "The path names no file";
+        case SaveError::Busy:
+            return "Another save in its folder did not end";
+        case SaveError::NotAFile:
+            return "Something other than a file stands there";
+        case SaveError::ReadOnly:
+            return "The file is read-only";
+        case SaveError::NothingToSave:
+            return "Nothing to save";
+        }
+        return "Unknown error";
+    }
+};
+
 } // namespace
+
+std::error_code make_error_code(SaveError error) {
+    static const SaveErrorCategory category;
+    return {static_cast<int>(error), category};
+}
 
 StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit) {
     const Opened opened = OpenToRead(path);
@@ -139,17 +183,21 @@ StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit
 }
 
 bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
-                    const SaveFaults& faults) {
+                    std::error_code& why, const SaveFaults& faults) {
+    why.clear();
     if (!path.has_filename()) {
-        return false;
+        return Failed(why, SaveError::NoFileName);
     }
     const Folder folder(path); // its end ends the turn
     if (!folder.Taken()) {
-        return false;
+        return Failed(why, folder.Error());
     }
     Reached(SaveStep::TurnTaken);
     const std::optional<std::string> bytes = edit(ReadStoredFile(path, limit));
-    return bytes && ReplaceInTurn(folder, path.filename(), *bytes, faults);
+    if (!bytes) {
+        return Failed(why, SaveError::NothingToSave);
+    }
+    return ReplaceInTurn(folder, path.filename(), *bytes, faults, why);
 }
 
 } // namespace tikora::store

@@ -49,6 +49,10 @@ constexpr int NoLinkNoWait = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
 
 } // namespace
 
+std::error_code LastSystemError() {
+    return {errno, std::generic_category()};
+}
+
 // The system calls, tried again when a signal interrupts them.
 std::int64_t File::ReadSome(char* buffer, std::uint64_t size) const {
     ssize_t got = 0;
@@ -97,7 +101,13 @@ Opened OpenToRead(const std::filesystem::path& path) {
 // Closing the folder's descriptor ends the turn.
 Folder::Folder(const std::filesystem::path& file)
     : turn_(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    taken_ = turn_ >= 0 && TakeTurn(Fd(turn_));
+    if (turn_ < 0) {
+        error_ = LastSystemError();
+    } else if (!TakeTurn(Fd(turn_))) {
+        error_ = SaveError::Busy;
+    } else {
+        taken_ = true;
+    }
 }
 
 Folder::~Folder() {
@@ -112,6 +122,7 @@ Standing Folder::Look(const std::filesystem::path& name) const {
     struct stat status {};
     if (::fstatat(Fd(turn_), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         standing.kind = errno == ENOENT ? FileKind::Missing : FileKind::Other;
+        standing.error = standing.kind == FileKind::Other ? LastSystemError() : std::error_code();
         return standing;
     }
     standing.kind = S_ISREG(status.st_mode)   ? FileKind::Regular

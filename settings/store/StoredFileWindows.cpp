@@ -62,6 +62,10 @@ std::wstring TurnName(const std::filesystem::path& path) {
 
 } // namespace
 
+std::error_code LastSystemError() {
+    return {static_cast<int>(::GetLastError()), std::system_category()};
+}
+
 std::int64_t File::ReadSome(char* buffer, std::uint64_t size) const {
     DWORD got = 0;
     return ::ReadFile(AsHandle(native_), buffer, static_cast<DWORD>(size), &got, nullptr)
@@ -127,6 +131,7 @@ Folder::Folder(const std::filesystem::path& file)
     const DWORD waited = ::WaitForSingleObject(mutex, 10000);
     taken_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
     if (!taken_) {
+        error_ = waited == WAIT_TIMEOUT ? std::error_code(SaveError::Busy) : LastSystemError();
         ::CloseHandle(mutex);
         turn_ = AsNative(nullptr);
     }
@@ -145,6 +150,7 @@ Standing Folder::Look(const std::filesystem::path& name) const {
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const bool missing = ::GetLastError() == ERROR_FILE_NOT_FOUND;
         standing.kind = missing ? FileKind::Missing : FileKind::Other;
+        standing.error = missing ? std::error_code() : LastSystemError();
         return standing;
     }
     standing.kind = IsLink(attributes)                             ? FileKind::Link

@@ -8,9 +8,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace tikora::store {
+
+// The error of the system call that failed last on this thread: errno, or
+// GetLastError.
+std::error_code LastSystemError();
 
 // A descriptor on POSIX, a HANDLE on Windows; -1 is none on both.
 using NativeHandle = std::intptr_t;
@@ -52,6 +57,7 @@ Opened OpenToRead(const std::filesystem::path& path);
 // What stood at a name when the save looked, a link not followed.
 struct Standing {
     FileKind kind = FileKind::Missing; // Other too when the system could not say
+    std::error_code error;             // why it could not
     bool writable = false;             // a regular file the user may write
     // What its replacement takes over, and which file it is: on POSIX the
     // permission bits, owner, group, device and inode; on Windows the
@@ -76,6 +82,8 @@ public:
 
     // The turn is held, or the folder has no turns to take.
     bool Taken() const { return taken_; }
+    // Why not, when not.
+    std::error_code Error() const { return error_; }
 
     Standing Look(const std::filesystem::path& name) const;
     void Remove(const std::filesystem::path& name) const;
@@ -94,6 +102,7 @@ private:
     std::filesystem::path path_;
     NativeHandle turn_ = -1; // the folder, whose lock is the turn; or the turn's mutex
     bool taken_ = false;
+    std::error_code error_;
 };
 
 // The new file takes over what the old one had, as far as the process may set it.
