@@ -1,25 +1,22 @@
 // A save killed at each of its steps, on every run: the save runs in a child
 // that stops itself at the step the test chose, and the test kills it there
-// with a real SIGKILL. Whatever the step, the file is the old one or the whole
-// new one, never a part of it; the folder's turn dies with the save; and the
-// next save clears what the killed one left.
+// as the system kills a process (StoppedSave.h). Whatever the step, the file
+// is the old one or the whole new one, never a part of it; the folder's turn
+// dies with the save; and the next save clears what the killed one left.
+#include "StoppedSave.h"
 #include "settings/store/SaveSteps.h"
 #include "settings/store/StoredFile.h"
 
 #include <algorithm>
-#include <csignal>
-#include <fcntl.h>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace tikora::store {
@@ -39,6 +36,7 @@ struct KillCase {
     SaveStep step;
     int time; // the step's first time is 1; a save writes its bytes in parts
     std::string name;
+    int number = 0; // in the table, which the child is told
 };
 
 void PrintTo(const KillCase& c, std::ostream* os) {
@@ -55,7 +53,6 @@ const std::string NewBytes = [] {
     return bytes;
 }();
 constexpr int NewBytesWrites = 4;
-constexpr mode_t OldMode = 0640;
 
 std::vector<KillCase> KillCases() {
     const std::pair<Before, const char*> befores[] = {
@@ -85,6 +82,9 @@ std::vector<KillCase> KillCases() {
                              std::string(beforeName) + "_Written" + std::to_string(time)});
         }
     }
+    for (std::size_t number = 0; number < cases.size(); ++number) {
+        cases[number].number = static_cast<int>(number);
+    }
     return cases;
 }
 
@@ -94,14 +94,22 @@ int timesReached = 0;
 
 void StopAtTheChosenStep(SaveStep step) {
     if (step == stopAt.step && ++timesReached == stopAt.time) {
-        ::raise(SIGSTOP);
+        StopHere();
     }
 }
 
 // A new folder of its own under the system's temporary folder.
 fs::path MakeTemporaryFolder() {
-    std::string name = (fs::temp_directory_path() / "tikora-kill-XXXXXX").string();
-    return ::mkdtemp(name.data()) != nullptr ? fs::path(name) : fs::path();
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path folder =
+            fs::temp_directory_path() / ("tikora-kill-" + std::to_string(random()));
+        std::error_code error;
+        if (fs::create_directory(folder, error)) {
+            return folder;
+        }
+    }
+    return {};
 }
 
 std::string ReadAll(const fs::path& path) {
@@ -121,44 +129,6 @@ std::set<std::string> EntriesOf(const fs::path& folder) {
     return entries;
 }
 
-// Whether a save holds the folder's turn now: its lock is taken.
-bool TurnIsHeld(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    ::close(fd);
-    return held;
-}
-
-// A child that is killed and waited for, whatever the test asserts first.
-class Child {
-public:
-    explicit Child(pid_t pid)
-        : pid_(pid) {}
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    ~Child() {
-        if (pid_ > 0) {
-            Kill();
-        }
-    }
-
-    // Waits until it stops or ends.
-    int WaitForStop() const {
-        int status = 0;
-        ::waitpid(pid_, &status, WUNTRACED);
-        return status;
-    }
-    int Kill() {
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(std::exchange(pid_, -1), &status, 0);
-        return status;
-    }
-
-private:
-    pid_t pid_;
-};
-
 class KilledSave : public ::testing::TestWithParam<KillCase> {
 protected:
     void SetUp() override {
@@ -166,7 +136,7 @@ protected:
         ASSERT_FALSE(folder_.empty());
         if (GetParam().before != Before::NoFile) {
             WriteAll(Path(), OldBytes);
-            ::chmod(Path().c_str(), OldMode);
+            MarkTheFile(Path());
         }
         if (GetParam().before == Before::OldFileAndLeftover) {
             WriteAll(folder_ / "Varnel.ini.saving", "[Default]\nBasetime=9\n; torn");
@@ -180,17 +150,6 @@ protected:
 
     fs::path Path() const { return folder_ / "Varnel.ini"; }
 
-    // The save, in a child stopped at the chosen step.
-    pid_t StartSave() const {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            stopAt = GetParam();
-            WatchSaveSteps = StopAtTheChosenStep;
-            ::_exit(ReplaceStoredFile(Path(), NewBytes) ? 0 : 1);
-        }
-        return child;
-    }
-
     // Whether the save had put the new file in place when it was killed.
     bool IsRenamed() const {
         return GetParam().step == SaveStep::Renamed || GetParam().step == SaveStep::FolderSynced;
@@ -201,13 +160,11 @@ protected:
 
 TEST_P(KilledSave, LeavesTheOldFileOrTheWholeNewOneAndTheNextSaveClearsUp) {
     const bool hadFile = GetParam().before != Before::NoFile;
-    Child save(StartSave());
-    const int stopped = save.WaitForStop();
-    ASSERT_TRUE(WIFSTOPPED(stopped)) << "the save did not reach its step";
-    EXPECT_TRUE(TurnIsHeld(folder_)) << "a save in its steps holds the folder's turn";
+    StoppedSave save(GetParam().number, Path());
+    ASSERT_TRUE(save.WaitUntilStopped()) << "the save did not reach its step";
+    EXPECT_NE(TurnIsHeld(folder_), false) << "a save in its steps holds the folder's turn";
 
-    const int killed = save.Kill();
-    ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL);
+    ASSERT_TRUE(save.Kill());
     if (IsRenamed()) {
         EXPECT_EQ(ReadAll(Path()), NewBytes);
     } else if (hadFile) {
@@ -215,19 +172,21 @@ TEST_P(KilledSave, LeavesTheOldFileOrTheWholeNewOneAndTheNextSaveClearsUp) {
     } else {
         EXPECT_FALSE(fs::exists(fs::symlink_status(Path())));
     }
-    struct stat status {};
-    if (hadFile && ::stat(Path().c_str(), &status) == 0) {
-        EXPECT_EQ(status.st_mode & 07777, OldMode) << "the file keeps its permissions";
+    if (hadFile) {
+        EXPECT_TRUE(HasTheMark(Path())) << "the file keeps what the old one had";
     }
     for (const std::string& entry : EntriesOf(folder_)) {
         EXPECT_TRUE(entry == "Varnel.ini" || entry == "Varnel.ini.saving") << entry;
     }
-    EXPECT_FALSE(TurnIsHeld(folder_)) << "the killed save's turn ended with it";
+    EXPECT_NE(TurnIsHeld(folder_), true) << "the killed save's turn ended with it";
 
     const std::string next = "[Default]\nBasetime=30\n";
     ASSERT_TRUE(ReplaceStoredFile(Path(), next));
     EXPECT_EQ(ReadAll(Path()), next);
     EXPECT_EQ(EntriesOf(folder_), std::set<std::string>{"Varnel.ini"});
+    if (hadFile) {
+        EXPECT_TRUE(HasTheMark(Path()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, KilledSave, ::testing::ValuesIn(KillCases()),
@@ -259,4 +218,21 @@ TEST(SaveSteps, TheKilledStepsAreEveryStepOfASave) {
 }
 
 } // namespace
+
+int RunStoppingSave(int save, const std::filesystem::path& path) {
+    stopAt = KillCases().at(static_cast<std::size_t>(save));
+    WatchSaveSteps = StopAtTheChosenStep;
+    return ReplaceStoredFile(path, NewBytes) ? 0 : 1;
+}
+
 } // namespace tikora::store
+
+// Started with --stopping-save NUMBER PATH, the program is the child of a
+// stopped save.
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], tikora::store::StoppingSaveOption) == 0) {
+        return tikora::store::RunStoppingSave(std::atoi(argv[2]), argv[3]);
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
