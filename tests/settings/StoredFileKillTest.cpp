@@ -60,7 +60,7 @@ std::vector<KillCase> KillCases() {
         {Before::OldFile, "OldFile"},
         {Before::OldFileAndLeftover, "OldFileAndLeftover"},
     };
-    std::vector<std::pair<SaveStep, std::string>> steps = {
+    const std::vector<std::pair<SaveStep, std::string>> steps = {
         {SaveStep::TurnTaken, "TurnTaken"},
         {SaveStep::LeftoverRemoved, "LeftoverRemoved"},
         {SaveStep::TemporaryCreated, "TemporaryCreated"},
