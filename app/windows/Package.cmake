@@ -65,7 +65,7 @@ install(CODE [[
         string(REPLACE "/" "\\" name "${name}")
         string(FIND "${notices}" "${name}" at)
         if(at EQUAL -1)
-            message(FATAL_ERROR "${name} is shipped but not named in app/windows/THIRD-PARTY.txt")
+            message(FATAL_ERROR "${name} is shipped but not named in app/windows/THIRD-PARTY.txt.in")
         endif()
     endforeach()
 ]])
