@@ -40,16 +40,20 @@ bool MayCreate(const std::filesystem::path& path) {
     return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-bool MakePrivateFolder(const std::filesystem::path& folder) {
+Outcome MakePrivateFolder(const std::filesystem::path& folder) {
     std::filesystem::path made = folder.root_path();
     for (const std::filesystem::path& part : folder.relative_path()) {
         made /= part;
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
-            return false;
+            return {{errno, std::generic_category()}};
         }
     }
     struct stat status {};
-    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    if (::stat(folder.c_str(), &status) != 0) {
+        return {{errno, std::generic_category()}};
+    }
+    return {S_ISDIR(status.st_mode) ? std::error_code()
+                                    : std::make_error_code(std::errc::not_a_directory)};
 }
 
 } // namespace tikora::store

@@ -55,15 +55,19 @@ bool MayCreate(const std::filesystem::path& path) {
 // Folders that stand are passed over, not made again: making one where the
 // user may not write fails even when it exists. A folder under the user's
 // profile inherits its access list, which gives the user alone the right to it.
-bool MakePrivateFolder(const std::filesystem::path& folder) {
+Outcome MakePrivateFolder(const std::filesystem::path& folder) {
     std::filesystem::path made = folder.root_path();
     for (const std::filesystem::path& part : folder.relative_path()) {
         made /= part;
         if (!IsFolder(made) && !::CreateDirectoryW(made.c_str(), nullptr)) {
-            return false;
+            const DWORD error = ::GetLastError();
+            // A file that stands where a folder should, not a folder.
+            return {{static_cast<int>(error == ERROR_ALREADY_EXISTS ? ERROR_DIRECTORY : error),
+                     std::system_category()}};
         }
     }
-    return IsFolder(folder);
+    return {IsFolder(folder) ? std::error_code()
+                             : std::error_code(ERROR_DIRECTORY, std::system_category())};
 }
 
 } // namespace tikora::store

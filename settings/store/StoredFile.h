@@ -14,6 +14,8 @@
 // synced instead: the one save that a crash can tear.
 #pragma once
 
+#include "settings/store/Outcome.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -53,16 +55,18 @@ using Edit = std::function<std::optional<std::string>(const StoredFile& read)>;
 // Reads the file (as ReadStoredFile, up to `limit`) and replaces it with what
 // `edit` makes of it (as ReplaceStoredFile), all in one turn of the folder's
 // saves: no other save of the folder comes between the read and the replace.
-// False when the edit gives nothing or the replace fails.
-bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
-                    const SaveFaults& faults = {});
+// Fails with the system's reason when the replace fails, and with
+// std::errc::operation_canceled when the edit gives nothing.
+Outcome EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
+                       const SaveFaults& faults = {});
 
-// Replaces the file at the path with `bytes`. False when a regular file there
-// is read-only, something that is neither a file nor a link stands there, or
+// Replaces the file at the path with `bytes`. Fails when a regular file there
+// is read-only (std::errc::permission_denied, or the system's reason, such as
+// a read-only filesystem), something that is neither a file nor a link stands there, or
 // any step fails; the old file then stands as it was (unless it was being
 // written in place) and no temporary file is left.
-inline bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,
-                              const SaveFaults& faults = {}) {
+inline Outcome ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,
+                                 const SaveFaults& faults = {}) {
     const auto replacement = [bytes](const StoredFile&) {
         return std::optional(std::string(bytes));
     };

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -44,6 +45,12 @@ Descriptor OpenFolder(const std::filesystem::path& path) {
     return Descriptor(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
+// Why the last system call failed; never "no error", which reads as success.
+std::error_code LastError() {
+    const int error = errno;
+    return {error != 0 ? error : EIO, std::generic_category()};
+}
+
 // The system calls, tried again when a signal interrupts them.
 std::int64_t ReadSome(int fd, char* buffer, std::uint64_t size) {
     ssize_t got = 0;
@@ -66,19 +73,19 @@ std::int64_t WriteSome(int fd, const char* bytes, std::uint64_t size) {
 // Waits a bounded time, so that a lock held for ever stops the save rather
 // than the clock. Where the folder cannot be locked at all (some network file
 // systems) the save goes on as before.
-bool TakeTurn(int folder) {
+std::error_code TakeTurn(int folder) {
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            return true; // no locks here
+            return {}; // no locks here
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
+            return std::make_error_code(std::errc::device_or_resource_busy);
         }
         std::this_thread::sleep_for(1ms);
     }
-    return true;
+    return {};
 }
 
 bool HasWriteBit(mode_t mode) {
@@ -86,12 +93,14 @@ bool HasWriteBit(mode_t mode) {
 }
 
 // What stands at the name now, read without following a link.
-std::optional<struct stat> Existing(int folder, const char* name, bool& failed) {
+std::optional<struct stat> Existing(int folder, const char* name, std::error_code& failure) {
     struct stat status {};
     if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
         return status;
     }
-    failed = errno != ENOENT;
+    if (errno != ENOENT) {
+        failure = LastError();
+    }
     return std::nullopt;
 }
 
@@ -104,23 +113,30 @@ void TakeOwnership(int fd, const struct stat& old) {
     [[maybe_unused]] const int mode = ::fchmod(fd, old.st_mode & 07777);
 }
 
-bool WriteEvery(int fd, std::string_view bytes, const SaveFaults& faults) {
+// A write that stops without the system's reason (a fault made by a test, a
+// write of nothing) stands for a full disk.
+std::error_code WriteEvery(int fd, std::string_view bytes, const SaveFaults& faults) {
     const auto writeSome = [fd](const char* data, std::uint64_t size) {
         return WriteSome(fd, data, size);
     };
-    return WriteAll(bytes, faults, writeSome);
+    errno = ENOSPC;
+    return WriteAll(bytes, faults, writeSome) ? std::error_code() : LastError();
 }
 
-bool Sync(int fd, const SaveFaults& faults) {
-    return !faults.syncFails && ::fsync(fd) == 0;
+std::error_code Sync(int fd, const SaveFaults& faults) {
+    if (faults.syncFails) {
+        return std::make_error_code(std::errc::io_error);
+    }
+    return ::fsync(fd) == 0 ? std::error_code() : LastError();
 }
 
-bool WriteTemporary(int fd, std::string_view bytes, const struct stat* old,
-                    const SaveFaults& faults) {
+std::error_code WriteTemporary(int fd, std::string_view bytes, const struct stat* old,
+                               const SaveFaults& faults) {
     if (old != nullptr) {
         TakeOwnership(fd, *old);
     }
-    return WriteEvery(fd, bytes, faults) && Sync(fd, faults);
+    std::error_code failure = WriteEvery(fd, bytes, faults);
+    return failure ? failure : Sync(fd, faults);
 }
 
 // A writable file in a folder the user may not write has no room for a
@@ -128,18 +144,27 @@ bool WriteTemporary(int fd, std::string_view bytes, const struct stat* old,
 // from its start, cut to the new length, synced. A crash meanwhile can leave
 // it torn, which the replace never does. Only the file looked at before is
 // written: a link or another file swapped in since is left alone.
-bool WriteInPlace(int folder, const char* name, const struct stat& old, std::string_view bytes,
-                  const SaveFaults& faults) {
+std::error_code WriteInPlace(int folder, const char* name, const struct stat& old,
+                             std::string_view bytes, const SaveFaults& faults) {
     Descriptor file(
         ::openat(folder, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat now {};
-    if (!file.IsOpen() || ::fstat(file.Get(), &now) != 0 || now.st_dev != old.st_dev ||
-        now.st_ino != old.st_ino) {
-        return false;
+    if (!file.IsOpen() || ::fstat(file.Get(), &now) != 0) {
+        return LastError();
     }
-    return WriteEvery(file.Get(), bytes, faults) &&
-           ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0 &&
-           Sync(file.Get(), faults) && file.Close();
+    if (now.st_dev != old.st_dev || now.st_ino != old.st_ino) {
+        return std::make_error_code(std::errc::device_or_resource_busy); // swapped meanwhile
+    }
+    if (std::error_code failure = WriteEvery(file.Get(), bytes, faults)) {
+        return failure;
+    }
+    if (::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0) {
+        return LastError();
+    }
+    if (std::error_code failure = Sync(file.Get(), faults)) {
+        return failure;
+    }
+    return file.Close() ? std::error_code() : LastError();
 }
 
 // The folder refuses new files to this user, not for want of space or
@@ -148,37 +173,57 @@ bool FolderRefusesNewFiles(int error) {
     return error == EACCES || error == EPERM;
 }
 
+// Whether the file may be replaced: not without a write permission bit, for
+// any user, nor where the system says this user may not write it.
+std::error_code MayReplace(int folder, const char* name, const struct stat& old) {
+    if (!HasWriteBit(old.st_mode)) {
+        return std::make_error_code(std::errc::permission_denied);
+    }
+    return ::faccessat(folder, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0
+               ? std::error_code()
+               : LastError();
+}
+
 // The replace, made while this save holds the folder's turn.
-bool ReplaceInTurn(int folder, const std::filesystem::path& path, std::string_view bytes,
-                   const SaveFaults& faults) {
+std::error_code ReplaceInTurn(int folder, const std::filesystem::path& path, std::string_view bytes,
+                              const SaveFaults& faults) {
     const std::string name = path.filename().string();
     const std::string saving = SavingName(path.filename()).string();
-    bool failed = false;
-    const std::optional<struct stat> old = Existing(folder, name.c_str(), failed);
-    if (failed || (old && !S_ISREG(old->st_mode) && !S_ISLNK(old->st_mode))) {
-        return false;
+    std::error_code failure;
+    const std::optional<struct stat> old = Existing(folder, name.c_str(), failure);
+    if (failure) {
+        return failure;
+    }
+    if (old && !S_ISREG(old->st_mode) && !S_ISLNK(old->st_mode)) {
+        return std::make_error_code(std::errc::invalid_argument); // not a file
     }
     const bool keepsOld = old && S_ISREG(old->st_mode);
-    if (keepsOld &&
-        (!HasWriteBit(old->st_mode) ||
-         ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)) {
-        return false; // read-only: the save stops here
+    failure = keepsOld ? MayReplace(folder, name.c_str(), *old) : std::error_code();
+    if (failure) {
+        return failure; // read-only: the save stops here
     }
     ::unlinkat(folder, saving.c_str(), 0); // left by a save that was killed
     Descriptor temporary(::openat(folder, saving.c_str(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!temporary.IsOpen()) {
-        return keepsOld && FolderRefusesNewFiles(errno) &&
-               WriteInPlace(folder, name.c_str(), *old, bytes, faults);
+        failure = LastError();
+        return keepsOld && FolderRefusesNewFiles(failure.value())
+                   ? WriteInPlace(folder, name.c_str(), *old, bytes, faults)
+                   : failure;
     }
-    const bool written = WriteTemporary(temporary.Get(), bytes, keepsOld ? &*old : nullptr, faults);
-    if (!temporary.Close() || !written ||
-        ::renameat(folder, saving.c_str(), folder, name.c_str()) != 0) {
+    failure = WriteTemporary(temporary.Get(), bytes, keepsOld ? &*old : nullptr, faults);
+    if (!temporary.Close() && !failure) {
+        failure = LastError();
+    }
+    if (!failure && ::renameat(folder, saving.c_str(), folder, name.c_str()) != 0) {
+        failure = LastError();
+    }
+    if (failure) {
         ::unlinkat(folder, saving.c_str(), 0);
-        return false;
+        return failure;
     }
     ::fsync(folder); // the rename itself survives a power cut
-    return true;
+    return {};
 }
 
 } // namespace
@@ -204,17 +249,23 @@ StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit
     return ReadRegularFile(readSome, limit);
 }
 
-bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
-                    const SaveFaults& faults) {
+Outcome EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
+                       const SaveFaults& faults) {
     if (!path.has_filename()) {
-        return false;
+        return {std::make_error_code(std::errc::is_a_directory)};
     }
     const Descriptor folder = OpenFolder(path); // closing it ends the turn
-    if (!folder.IsOpen() || !TakeTurn(folder.Get())) {
-        return false;
+    if (!folder.IsOpen()) {
+        return {LastError()};
+    }
+    if (const std::error_code failure = TakeTurn(folder.Get())) {
+        return {failure};
     }
     const std::optional<std::string> bytes = edit(ReadStoredFile(path, limit));
-    return bytes && ReplaceInTurn(folder.Get(), path, *bytes, faults);
+    if (!bytes) {
+        return {std::make_error_code(std::errc::operation_canceled)};
+    }
+    return {ReplaceInTurn(folder.Get(), path, *bytes, faults)};
 }
 
 } // namespace tikora::store

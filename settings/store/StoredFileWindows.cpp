@@ -33,6 +33,13 @@ private:
 
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// Why the last call failed; never "no error", which reads as success.
+std::error_code LastError() {
+    const DWORD error = ::GetLastError();
+    return {static_cast<int>(error != ERROR_SUCCESS ? error : ERROR_GEN_FAILURE),
+            std::system_category()};
+}
+
 bool IsLink(DWORD attributes) {
     return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
@@ -49,14 +56,27 @@ std::int64_t WriteSome(HANDLE handle, const char* bytes, std::uint64_t size) {
                                                                                 : -1;
 }
 
-bool WriteEvery(HANDLE file, std::string_view bytes, const SaveFaults& faults) {
-    return WriteAll(bytes, faults, [file](const char* data, std::uint64_t size) {
+// A write that stops without the system's reason (a fault made by a test, a
+// write of nothing) stands for a full disk.
+std::error_code WriteEvery(HANDLE file, std::string_view bytes, const SaveFaults& faults) {
+    ::SetLastError(ERROR_DISK_FULL);
+    const bool written = WriteAll(bytes, faults, [file](const char* data, std::uint64_t size) {
         return WriteSome(file, data, size);
     });
+    return written ? std::error_code() : LastError();
 }
 
-bool Sync(HANDLE file, const SaveFaults& faults) {
-    return !faults.syncFails && ::FlushFileBuffers(file);
+std::error_code Sync(HANDLE file, const SaveFaults& faults) {
+    if (faults.syncFails) {
+        return {ERROR_WRITE_FAULT, std::system_category()};
+    }
+    return ::FlushFileBuffers(file) ? std::error_code() : LastError();
+}
+
+// The first failure of a file's steps, then of its closing.
+std::error_code Closed(Handle& file, std::error_code failure) {
+    const bool closed = file.Close();
+    return failure || closed ? failure : LastError();
 }
 
 // The temporary file, not open when it cannot be made; GetLastError tells why.
@@ -65,10 +85,13 @@ HANDLE CreateTemporary(const std::wstring& saving) {
                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
-bool WriteTemporary(HANDLE created, std::string_view bytes, const SaveFaults& faults) {
+std::error_code WriteTemporary(HANDLE created, std::string_view bytes, const SaveFaults& faults) {
     Handle file(created);
-    const bool written = WriteEvery(file.Get(), bytes, faults) && Sync(file.Get(), faults);
-    return file.Close() && written;
+    std::error_code failure = WriteEvery(file.Get(), bytes, faults);
+    if (!failure) {
+        failure = Sync(file.Get(), faults);
+    }
+    return Closed(file, failure);
 }
 
 bool IsPlainFile(HANDLE handle) {
@@ -84,15 +107,24 @@ bool IsPlainFile(HANDLE handle) {
 // from its start, cut to the new length, flushed. A crash meanwhile can leave
 // it torn, which the replace never does. A link swapped in is not written
 // through.
-bool WriteInPlace(const std::wstring& target, std::string_view bytes, const SaveFaults& faults) {
+std::error_code WriteInPlace(const std::wstring& target, std::string_view bytes,
+                             const SaveFaults& faults) {
     Handle file(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    if (!file.IsOpen() || !IsPlainFile(file.Get())) {
-        return false;
+    if (!file.IsOpen()) {
+        return LastError();
     }
-    const bool written = WriteEvery(file.Get(), bytes, faults) && ::SetEndOfFile(file.Get()) &&
-                         Sync(file.Get(), faults);
-    return file.Close() && written;
+    if (!IsPlainFile(file.Get())) {
+        return {ERROR_ACCESS_DENIED, std::system_category()}; // swapped meanwhile
+    }
+    std::error_code failure = WriteEvery(file.Get(), bytes, faults);
+    if (!failure && !::SetEndOfFile(file.Get())) {
+        failure = LastError();
+    }
+    if (!failure) {
+        failure = Sync(file.Get(), faults);
+    }
+    return Closed(file, failure);
 }
 
 // The attributes a replaced file hands on to its replacement; read-only never
@@ -103,9 +135,10 @@ constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN 
 // Renames over the old file in one step that reaches the disk before it
 // returns. MoveFileExW replaces a link or other reparse point itself, never
 // its target.
-bool RenameOver(const std::wstring& saving, const std::wstring& target) {
-    return ::MoveFileExW(saving.c_str(), target.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+std::error_code RenameOver(const std::wstring& saving, const std::wstring& target) {
+    const bool renamed = ::MoveFileExW(saving.c_str(), target.c_str(),
+                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return renamed ? std::error_code() : LastError();
 }
 
 // A mutex's name may hold no backslash and is shorter than a path may be: the
@@ -148,6 +181,8 @@ public:
     }
 
     bool Taken() const { return held_ || mutex_ == nullptr; }
+    // A turn not had within its time: another save holds the folder.
+    static std::error_code NotTaken() { return {ERROR_BUSY, std::system_category()}; }
 
 private:
     HANDLE mutex_;
@@ -155,36 +190,39 @@ private:
 };
 
 // The replace, made while this save holds the folder's turn.
-bool ReplaceInTurn(const std::filesystem::path& path, std::string_view bytes,
-                   const SaveFaults& faults) {
+std::error_code ReplaceInTurn(const std::filesystem::path& path, std::string_view bytes,
+                              const SaveFaults& faults) {
     const std::wstring target = path.wstring();
     const std::wstring saving = (path.parent_path() / SavingName(path.filename())).wstring();
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
     const bool missing = attributes == INVALID_FILE_ATTRIBUTES;
     if (missing && ::GetLastError() != ERROR_FILE_NOT_FOUND) {
-        return false;
+        return LastError();
     }
     const bool link = !missing && IsLink(attributes);
     if (!missing && !link &&
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
-        return false; // read-only: the save stops here
+        return {ERROR_ACCESS_DENIED, std::system_category()}; // read-only: the save stops here
     }
     ::DeleteFileW(saving.c_str()); // left by a save that was killed
     const HANDLE created = CreateTemporary(saving);
     if (created == INVALID_HANDLE_VALUE) {
-        const bool refused = ::GetLastError() == ERROR_ACCESS_DENIED;
-        return !missing && !link && refused && WriteInPlace(target, bytes, faults);
+        const std::error_code failure = LastError();
+        const bool refused = failure.value() == ERROR_ACCESS_DENIED;
+        return !missing && !link && refused ? WriteInPlace(target, bytes, faults) : failure;
     }
-    const bool written = WriteTemporary(created, bytes, faults);
-    if (written && !missing && !link) {
+    std::error_code failure = WriteTemporary(created, bytes, faults);
+    if (!failure && !missing && !link) {
         const DWORD kept = attributes & KeptAttributes;
         ::SetFileAttributesW(saving.c_str(), kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL);
     }
-    if (!written || !RenameOver(saving, target)) {
-        ::DeleteFileW(saving.c_str());
-        return false;
+    if (!failure) {
+        failure = RenameOver(saving, target);
     }
-    return true;
+    if (failure) {
+        ::DeleteFileW(saving.c_str());
+    }
+    return failure;
 }
 
 } // namespace
@@ -216,17 +254,20 @@ StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit
     return ReadRegularFile(readSome, limit);
 }
 
-bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
-                    const SaveFaults& faults) {
+Outcome EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
+                       const SaveFaults& faults) {
     if (!path.has_filename()) {
-        return false;
+        return {std::make_error_code(std::errc::is_a_directory)};
     }
     const Turn turn(path);
     if (!turn.Taken()) {
-        return false;
+        return {Turn::NotTaken()};
     }
     const std::optional<std::string> bytes = edit(ReadStoredFile(path, limit));
-    return bytes && ReplaceInTurn(path, *bytes, faults);
+    if (!bytes) {
+        return {std::make_error_code(std::errc::operation_canceled)};
+    }
+    return {ReplaceInTurn(path, *bytes, faults)};
 }
 
 } // namespace tikora::store
