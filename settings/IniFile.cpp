@@ -38,7 +38,7 @@ std::variant<DecodedIni, QString> TextToEdit(const store::StoredFile& file) {
     case store::FileKind::Regular:
         break;
     case store::FileKind::Other:
-        return QStringLiteral("It is not a regular file that the clock may read");
+        return QStringLiteral("The path holds no regular file that the clock may read");
     }
     if (!file.whole) {
         return QStringLiteral("The file is larger than %1 bytes, of which only the start is read")
@@ -68,20 +68,20 @@ IniWriteResult WriteIniStrings(const QString& path, QByteArrayView section,
                                std::span<const IniEntry> entries) {
     QString refusal; // why the edit left the file alone
     const auto edit = [&](const store::StoredFile& file) -> std::optional<std::string> {
-        std::variant<DecodedIni, QString> decoded = TextToEdit(file);
-        if (QString* why = std::get_if<QString>(&decoded)) {
+        const std::variant<DecodedIni, QString> decoded = TextToEdit(file);
+        if (const QString* why = std::get_if<QString>(&decoded)) {
             refusal = *why;
             return std::nullopt;
         }
-        const IniEncoding encoding = std::get<DecodedIni>(decoded).encoding;
-        IniText text(std::get<DecodedIni>(decoded).text, NewFileLineBreak);
+        const DecodedIni& start = std::get<DecodedIni>(decoded);
+        IniText text(start.text, NewFileLineBreak);
         for (const IniEntry& entry : entries) {
             if (!text.SetValue(section, entry.key, entry.value)) {
                 refusal = QStringLiteral("A name or value cannot stand on one line as itself");
                 return std::nullopt;
             }
         }
-        const QByteArray bytes = EncodeIni(text.Bytes(), encoding);
+        const QByteArray bytes = EncodeIni(text.Bytes(), start.encoding);
         if (bytes.size() > MaxIniFileSize) {
             refusal = QStringLiteral("The file would grow past %1 bytes").arg(MaxIniFileSize);
             return std::nullopt; // it could not be read whole again

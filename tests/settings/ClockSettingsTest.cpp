@@ -230,7 +230,7 @@ TEST_F(ClockSettingsTest, SaveFailsWhereNoFileCanBeAndSaysWhy) {
     const QString notSaved = QStringLiteral("the time control was not saved in %1: %2");
     EXPECT_EQ(SaveSettings(Path(), fields).failure,
               notSaved.arg(QDir::toNativeSeparators(Path()),
-                           "It is not a regular file that the clock may read"));
+                           "The path holds no regular file that the clock may read"));
     const QString missing = PathOf("missing/Varnel.ini");
     const QString noFolder = SaveSettings(missing, fields).failure;
     const QString named = notSaved.arg(QDir::toNativeSeparators(missing), "");
