@@ -1,6 +1,7 @@
-// The user's own folder for the settings: named by the environment as Qt
-// reads it, never relative, undecodable or at the filesystem's root, and made
-// private to the user by the first save, not by reading.
+// The user's own folder for the settings: named by the environment as the
+// XDG rules read it (a relative XDG_CONFIG_HOME ignored), never relative,
+// undecodable or at the filesystem's root, and made private to the user by
+// the first save, not by reading; a save that cannot be made says why.
 #include "settings/SettingsPlace.h"
 
 #include "FakeSettingsFields.h"
