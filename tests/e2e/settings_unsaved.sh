@@ -4,7 +4,8 @@
 # written back in UTF-16 BE; a file in an encoding the clock does not read
 # stays byte for byte. Where no place can keep the change (a file where the
 # clock's folder should be, no home folder, and, as root, a read-only stick,
-# a read-only or full configuration disk) the window closes with status 0
+# a configuration folder on a read-only disk or one its user may not write,
+# a full configuration disk) the window closes with status 0
 # and standard error names the file and the reason. A relative
 # XDG_CONFIG_HOME is ignored for ~/.config. The package's build, which always
 # keeps its settings in the user's folder, stands for a clock whose own
@@ -174,6 +175,29 @@ run_in_case "$package_clock"
 close_clock
 expect_report "$home/.config/tikora/Varnel.ini" "its folder could not be made: Read-only file system"
 echo ".config in the home folder read-only: reported"
+
+# ~/.config that its user may not write, as the unprivileged user nobody
+# (through setpriv): the clock, the sanitizer's suppressions and the case are
+# made readable to it.
+new_case config-not-writable
+chmod 755 "$work" "$work/cases" "$work/package"
+if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]+) ]]; then
+    cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+    chmod 644 "$work/lsan.supp"
+    LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/$work/lsan.supp}
+fi
+mkdir -p "$home/.config" "$tree/run"
+chmod 755 "$tree"
+chown -R nobody "$home" "$tree/cwd" "$tree/run"
+chmod 555 "$home/.config"
+cd "$tree/cwd"
+run_clock setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups \
+    env -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$tree/run" XDG_CACHE_HOME="$tree/run/cache" \
+    "$package_clock"
+cd - >/dev/null
+close_clock
+expect_report "$home/.config/tikora/Varnel.ini" "its folder could not be made: Permission denied"
+echo ".config in the home folder not writable by its user: reported"
 
 # A full configuration disk: the old file stays, and no temporary file.
 new_case config-full
