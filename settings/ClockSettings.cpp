@@ -98,8 +98,7 @@ IniWriteResult SaveSettings(const QString& path, const SettingsFields& fields) {
                                   .arg(QDir::toNativeSeparators(path), reason)};
     };
     if (const store::Outcome folder = PrepareSettingsFolder(path); !folder) {
-        return notSaved(QStringLiteral("its folder could not be made: ") +
-                        QString::fromLocal8Bit(folder.error.message()));
+        return notSaved(QStringLiteral("its folder could not be made: ") + ErrorText(folder.error));
     }
     std::array<std::string, TimeControlFields.size()> texts;
     std::array<IniEntry, TimeControlFields.size()> entries;

@@ -14,6 +14,10 @@ std::filesystem::path StorePath(const QString& path) {
     return path.toStdU16String();
 }
 
+QString ErrorText(const std::error_code& error) {
+    return QString::fromLocal8Bit(error.message()).trimmed();
+}
+
 namespace {
 
 QByteArray FromStd(const std::string& bytes) {
@@ -92,7 +96,7 @@ IniWriteResult WriteIniStrings(const QString& path, QByteArrayView section,
     if (saved) {
         return {};
     }
-    return {refusal.isEmpty() ? QString::fromLocal8Bit(saved.error.message()) : refusal};
+    return {refusal.isEmpty() ? ErrorText(saved.error) : refusal};
 }
 
 IniWriteResult WriteIniString(const QString& path, QByteArrayView section, QByteArrayView key,

@@ -23,6 +23,7 @@
 #include <QString>
 #include <filesystem>
 #include <span>
+#include <system_error>
 
 namespace tikora {
 
@@ -51,6 +52,10 @@ inline constexpr qint64 MaxIniFileSize = 1024 * 1024;
 // or the key is missing; either cut to MaxIniValueSize.
 QByteArray ReadIniString(const QString& path, QByteArrayView section, QByteArrayView key,
                          QByteArrayView defaultValue);
+
+// The system's words for an error, in one line (Windows ends them in a line
+// break).
+QString ErrorText(const std::error_code& error);
 
 // How a write ended: landed, or not and why, in words for a message.
 struct IniWriteResult {
