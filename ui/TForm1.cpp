@@ -19,9 +19,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdio>
 #include <exception>
 
 namespace tikora {
@@ -113,9 +115,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// A failed save is swallowed: the window closes as usual.
+// A failed save shows no box, which would hold up a shutdown: the window
+// closes as usual, and standard error says what was not kept and why.
 void TForm1::FormClose() {
-    SaveSettings(settingsPath_, *this);
+    if (const IniWriteResult saved = SaveSettings(settingsPath_, *this); !saved) {
+        const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+        std::fprintf(stderr, "%s: %s\n",
+                     qPrintable(program.isEmpty() ? QStringLiteral("tikora") : program),
+                     qPrintable(saved.failure));
+    }
 }
 
 // --- Keys and focus ---------------------------------------------------------

@@ -4,6 +4,8 @@
 // POSIX and a Win32 implementation, which the build chooses.
 #pragma once
 
+#include "settings/store/Outcome.h"
+
 #include <filesystem>
 #include <optional>
 
@@ -28,7 +30,8 @@ NameState StateOfName(const std::filesystem::path& path);
 bool MayCreate(const std::filesystem::path& path);
 
 // Makes the folder and any of its parents that are missing, each readable and
-// writable by the user alone. True when the folder stands afterwards.
-bool MakePrivateFolder(const std::filesystem::path& folder);
+// writable by the user alone. Done when the folder stands afterwards; else
+// the reason of the step that failed, such as a file where a folder should be.
+Outcome MakePrivateFolder(const std::filesystem::path& folder);
 
 } // namespace tikora::store

@@ -122,7 +122,8 @@ bool ReplaceInTurn(const Folder& folder, const std::filesystem::path& name, std:
     }
     const bool keepsOld = old.kind == FileKind::Regular;
     if (keepsOld && !old.writable) {
-        return Failed(why, SaveError::ReadOnly); // the save stops here
+        // the save stops here
+        return Failed(why, old.readOnly ? old.readOnly : SaveError::ReadOnly);
     }
     folder.Remove(saving); // left by a save that was killed
     Reached(SaveStep::LeftoverRemoved);

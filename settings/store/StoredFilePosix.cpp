@@ -128,9 +128,14 @@ Standing Folder::Look(const std::filesystem::path& name) const {
     standing.kind = S_ISREG(status.st_mode)   ? FileKind::Regular
                     : S_ISLNK(status.st_mode) ? FileKind::Link
                                               : FileKind::Other;
-    standing.writable =
-        standing.kind == FileKind::Regular && HasWriteBit(status.st_mode) &&
-        ::faccessat(Fd(turn_), name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
+    standing.writable = standing.kind == FileKind::Regular && HasWriteBit(status.st_mode);
+    // A write bit is not enough: the file may belong to another user, or
+    // stand on a read-only filesystem, which the reason then names.
+    if (standing.writable &&
+        ::faccessat(Fd(turn_), name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+        standing.writable = false;
+        standing.readOnly = LastSystemError();
+    }
     standing.mode = status.st_mode & 07777;
     standing.owner = status.st_uid;
     standing.group = status.st_gid;

@@ -59,6 +59,7 @@ struct Standing {
     FileKind kind = FileKind::Missing; // Other too when the system could not say
     std::error_code error;             // why it could not
     bool writable = false;             // a regular file the user may write
+    std::error_code readOnly;          // the system's reason it may not, where it gave one
     // What its replacement takes over, and which file it is: on POSIX the
     // permission bits, owner, group, device and inode; on Windows the
     // attributes alone.

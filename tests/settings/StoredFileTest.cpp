@@ -237,7 +237,7 @@ protected:
     bool SaveAsUser(const std::string& bytes, const store::SaveFaults& faults = {}) {
         const std::filesystem::path path = StdPath(PathOf("Varnel.ini"));
         if (!asRoot_) {
-            return store::ReplaceStoredFile(path, bytes, faults);
+            return static_cast<bool>(store::ReplaceStoredFile(path, bytes, faults));
         }
         const pid_t child = ::fork();
         if (child == 0) {
