@@ -67,7 +67,8 @@ Outcome RunBoth(seconds duration, const Disturbance& disturb) {
     exact.SetInterval(Interval);
     QTimer plain; // the naive design: count its timeouts
     plain.setInterval(Interval);
-    QObject::connect(&exact, &TickTimer::Timeout, [&] { outcome.Exact.Delivered(); });
+    QObject::connect(&exact, &TickTimer::Timeout,
+                     [&](std::int64_t ticks) { outcome.Exact.Delivered(ticks); });
     QObject::connect(&plain, &QTimer::timeout, [&] { outcome.Plain.Delivered(); });
 
     QEventLoop loop;
