@@ -157,7 +157,7 @@ read -r low high < <(printf '%s\n' "${before[@]}" | sort -n | sed -n '1p;$p' | p
 echo "offsets before the stall: ${before[*]} ms; after: ${after[*]} ms"
 for shift in "${after[@]}"; do
     if [ "$shift" -lt $((low - 700)) ] || [ "$shift" -gt $((high + 700)) ]; then
-        fail "after the stall the clock is $(((low + high) / 2 - shift)) ms behind where it was before"
+        fail "across the stall the clock fell $((shift - (low + high) / 2)) ms behind the reference (negative: ahead)"
     fi
 done
 
