@@ -16,10 +16,10 @@ struct TickRun {
     TickOutcome Outcome = TickOutcome::Counted;
 };
 
-// Runs up to `ticks` ticks in a row at once, none when it is not positive, stopping at the one that
-// times out. Each tick lowers the guard by one, and the running clock by a
-// tenth while it is above zero; at or below zero the running side has run
-// out of time, and the clock is left as it stands.
+// Runs up to `ticks` ticks in a row at once (none when it is not positive),
+// stopping at the one that times out. Each tick lowers the guard by one, and
+// the running clock by a tenth while it is above zero; at or below zero the
+// running side has run out of time, and the clock is left as it stands.
 constexpr TickRun CountTicks(ClockState& state, std::int64_t ticks) {
     if (ticks <= 0) {
         return {};
