@@ -6,7 +6,8 @@
 // performance counter's precision. It is looked up at run time, so that the
 // program still starts where it is missing (Wine 8 lacks it), and then reads
 // QueryUnbiasedInterruptTime instead, the same time in the system timer's
-// steps of about 16 ms: a tick may then come up to a step late, never early.
+// steps of about 16 ms: each tick may then fall up to a step off its time,
+// and the ticks still add up to the time elapsed.
 #include "timer/MonotonicClock.h"
 
 #include <bit>
