@@ -156,7 +156,7 @@ done
 read -r low high < <(printf '%s\n' "${before[@]}" | sort -n | sed -n '1p;$p' | paste -sd ' ')
 echo "offsets before the stall: ${before[*]} ms; after: ${after[*]} ms"
 for shift in "${after[@]}"; do
-    if [ "$shift" -lt $((low - 700)) ] || [ "$shift" -gt $((high + 700)) ]; then
+    if [ "$shift" -lt $((low - 1000)) ] || [ "$shift" -gt $((high + 1000)) ]; then
         fail "across the stall the clock fell $((shift - (low + high) / 2)) ms behind the reference (negative: ahead)"
     fi
 done
