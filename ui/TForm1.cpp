@@ -230,7 +230,8 @@ void TForm1::ConnectHandlers() {
     bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
     bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
     bind(CheckBox40Moves, &QCheckBox::toggled, &TForm1::CheckBox40MovesClick);
-    bind(Timer1, &TickTimer::Timeout, &TForm1::Timer1Timer);
+    connect(Timer1, &TickTimer::Timeout, this,
+            [this](std::int64_t ticks) { Guarded(this, [&] { Timer1Timer(ticks); }); });
     bind(panel1Layout_, &AnchorLayout::Applied, &TForm1::Panel1Resize);
     // The gauges follow the start time at the next tick.
     connect(SpinEdit1->Editor(), &QLineEdit::textChanged, Timer1, &TickTimer::Replan);
@@ -269,8 +270,10 @@ void TForm1::CheckBox40MovesClick() {
     SetControlEnabled(SpinEditMoves, checked);
 }
 
-void TForm1::Timer1Timer() {
-    engine_.Tick();
+// The ticks the timer slept through, or a stall of the whole program, are
+// counted in one step.
+void TForm1::Timer1Timer(std::int64_t ticks) {
+    engine_.RunTicks(ticks);
 }
 
 // --- ClockHost --------------------------------------------------------------
