@@ -18,7 +18,8 @@ while IFS= read -r line; do
 done < <(apt-config dump | grep -E '^Acquire::(Check-Valid-Until|Check-Date|https?::Proxy) ' || true)
 
 # make_root ROOT LOG MMDEBSTRAP-OPTION...: a bookworm root in the new folder
-# ROOT, with /proc, /sys and /dev mounted; mmdebstrap's output goes to LOG.
+# ROOT, with /proc, /sys and /dev mounted and apt's lists, which mmdebstrap
+# removes, fetched again; the output goes to LOG.
 make_root() {
     local root=$1 log=$2
     shift 2
@@ -31,6 +32,10 @@ make_root() {
     mount -t sysfs sysfs "$root/sys"
     mount --rbind /dev "$root/dev"
     mount --make-rslave "$root/dev"
+    in_root "$root" root apt-get update >>"$log" 2>&1 || {
+        tail -20 "$log" >&2
+        return 1
+    }
 }
 
 # add_user ROOT NAME ID: a plain user NAME, with a group of its own and a
