@@ -120,7 +120,7 @@ build_package() {
     logged "$logs/$name.log" in_root "$build_root" builder DEB_BUILD_OPTIONS="$2" DEB_BUILD_PROFILES="$3" \
         bash -c 'cd tikora && exec dpkg-buildpackage -us -uc' || return 1
     mkdir "$home/$name"
-    mv "$home"/tikora_* "$home/$name/"
+    mv "$home"/tikora_* "$home"/tikora-dbgsym_* "$home/$name/"
     [ -f "$home/$name/tikora_${version}_$architecture.deb" ] || {
         echo "no tikora_${version}_$architecture.deb was built" >&2
         return 1
@@ -180,7 +180,7 @@ check_package_build() {
     check "lintian" lintian_clean && step "1. lintian: no error or warning, in $(took)"
 }
 
-check "the package build" check_package_build
+check "the package build" check_package_build || true
 
 # --- 2. The autopkgtest, in an apt root, as a plain user ---
 
@@ -204,7 +204,7 @@ check_autopkgtest() {
         -- null || return 1
     step "2. autopkgtest passed in $(took): $(grep -E '^short-game ' "$test_root/srv/check/out/summary")"
 }
-check "the autopkgtest" check_autopkgtest
+check "the autopkgtest" check_autopkgtest || true
 
 # --- 3. A plain cmake, with the program's build packages alone ---
 
@@ -265,7 +265,7 @@ check_plain_cmake() {
     step "3. built the tests in $(took); running the unit and widget tests"
     check "plain cmake with GoogleTest: tests" unit_and_widget_tests && step "3. tests passed in $(took)"
 }
-check "the plain cmake" check_plain_cmake
+check "the plain cmake" check_plain_cmake || true
 
 if [ ${#failed[@]} -gt 0 ]; then
     printf 'deb-check: FAILED: %s\n' "${failed[@]}" >&2
