@@ -14,7 +14,8 @@
 #      `cmake -S . -B build -G Ninja` configures (one message: the tests are
 #      left out) and builds the clock; BUILD_TESTING=OFF says nothing; with
 #      GoogleTest and the Liberation fonts added, but no Qt private headers,
-#      the tests build with one message and pass, those that need the
+#      the tests build with one message of their own (and one for each tool
+#      of the end-to-end tests that is missing) and pass, those that need the
 #      private headers skipping.
 # Prints a line with its time for each step, and what failed; keeps the logs
 # (printed), always removes the roots. Takes a quarter of an hour or more: run
@@ -209,18 +210,19 @@ check "the autopkgtest" check_autopkgtest || true
 # --- 3. A plain cmake, with the program's build packages alone ---
 
 plain_root=$logs/plain-root
-# configure_says FOLDER WARNINGS OPTION...: configures in FOLDER, which
-# gives exactly WARNINGS warnings and no error.
+# configure_says FOLDER COUNT WHERE OPTION...: configures in FOLDER, which
+# gives no error and exactly COUNT warnings from WHERE (a file, or "" for
+# any), and shows them.
 configure_says() {
-    local folder=$1 warnings=$2 log=$logs/configure-$1.log
-    shift 2
+    local folder=$1 count=$2 where=$3 log=$logs/configure-$1.log
+    shift 3
     logged "$log" in_root "$plain_root" player cmake -S tikora -B "tikora/$folder" -G Ninja "$@" || return 1
-    [ "$(grep -c 'CMake Warning' "$log")" -eq "$warnings" ] || {
-        echo "configuring $folder gave other than $warnings warnings:" >&2
+    [ "$(grep -c "^CMake Warning${where:+ at $where}" "$log")" -eq "$count" ] || {
+        echo "configuring $folder gave other than $count warnings${where:+ from $where}:" >&2
         cat "$log" >&2
         return 1
     }
-    sed -n '/CMake Warning/,/^$/p' "$log"
+    sed -n "/^CMake Warning${where:+ at $where}/,/^\$/p" "$log" | sed 's/^/  /'
 }
 
 builds() {
@@ -254,13 +256,13 @@ check_plain_cmake() {
     add_user "$plain_root" player 1000
     clone_into "$plain_root" player
     step "3. made in $(took); cmake -S . -B build -G Ninja"
-    check "plain cmake: configure" configure_says build 1 || return 1
+    check "plain cmake: configure" configure_says build 1 "" || return 1
     check "plain cmake: build" builds build && check "plain cmake: the clock's version" reports_version &&
         step "3. configured and built the clock in $(took)"
-    check "plain cmake: BUILD_TESTING=OFF" configure_says build-off 0 -DBUILD_TESTING=OFF
+    check "plain cmake: BUILD_TESTING=OFF" configure_says build-off 0 "" -DBUILD_TESTING=OFF
     step "3. adding libgtest-dev and fonts-liberation, without qt6-base-private-dev"
     logged "$logs/plain-gtest.log" apt_in "$plain_root" install libgtest-dev fonts-liberation || return 1
-    check "plain cmake with GoogleTest: configure" configure_says build-tests 1 || return 1
+    check "plain cmake with GoogleTest: configure" configure_says build-tests 1 tests/CMakeLists.txt || return 1
     check "plain cmake with GoogleTest: build" builds build-tests || return 1
     step "3. built the tests in $(took); running the unit and widget tests"
     check "plain cmake with GoogleTest: tests" unit_and_widget_tests && step "3. tests passed in $(took)"
