@@ -222,7 +222,8 @@ configure_says() {
         cat "$log" >&2
         return 1
     }
-    sed -n "/^CMake Warning${where:+ at $where}/,/^\$/p" "$log" | sed 's/^/  /'
+    awk -v start="CMake Warning${where:+ at $where}" \
+        'index($0, start) == 1 {shown = 1} shown {print "  " $0} /^$/ {shown = 0}' "$log"
 }
 
 builds() {
