@@ -18,9 +18,9 @@
 #      of the end-to-end tests that is missing) and pass, those that need the
 #      private headers skipping.
 # Prints a line with its time for each step, and what failed; keeps the logs
-# (printed), always removes the roots. Takes a quarter of an hour or more: run
-# it by hand, as root, after changing debian/ or what building needs. Not part
-# of the test command.
+# (printed), always removes the roots. Takes minutes (six with six jobs on a
+# fast machine and network): run it by hand, as root, after changing debian/
+# or what building needs. Not part of the test command.
 #
 #   deb-check.sh [--jobs N]   N build and test jobs (default 4)
 set -euo pipefail
@@ -45,7 +45,7 @@ done
     exit 2
 }
 needed=()
-for tool in mmdebstrap:mmdebstrap readelf:binutils dpkg-source:dpkg-dev; do
+for tool in mmdebstrap:mmdebstrap readelf:binutils dpkg-source:dpkg-dev cmake:cmake; do
     command -v "${tool%%:*}" >/dev/null || needed+=("${tool#*:}")
 done
 if [ ${#needed[@]} -gt 0 ]; then
@@ -203,7 +203,7 @@ check_autopkgtest() {
     logged "$logs/autopkgtest.log" in_root "$test_root" root autopkgtest --user=player \
         --output-dir=/srv/check/out "/srv/check/tikora_${version}_$architecture.deb" /srv/check/source/ \
         -- null || return 1
-    step "2. autopkgtest passed in $(took): $(grep -E '^short-game ' "$test_root/srv/check/out/summary")"
+    step "2. autopkgtest passed in $(took): $(tr -s ' ' <"$test_root/srv/check/out/summary" | paste -sd ',' -)"
 }
 check "the autopkgtest" check_autopkgtest || true
 
