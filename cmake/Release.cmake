@@ -1,11 +1,43 @@
-# The clock's version and the day it was released, written here alone: the
-# project's version, the program's --version, the metainfo's release, the
-# manual page and the Debian changelog all take them from here. Change both
-# together.
-set(TIKORA_VERSION 0.1.0)
-set(TIKORA_RELEASE_DATE 2026-12-21)
+# The clock's version and the day it was released, written once: in the top
+# entry of debian/changelog, which `dch -v VERSION` adds. The project's
+# version, the program's --version, the metainfo's release, the manual page
+# and the Debian package all take them from there. The package is native, so
+# its version is the clock's own and has to be a CMake version (0.1.0).
+set(tikora_changelog ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
 
-# `cmake -P cmake/Release.cmake` prints them, for the scripts that package the clock.
+# The entry's first line: `tikora (0.1.0) unstable; urgency=medium`.
+file(STRINGS ${tikora_changelog} tikora_heading LIMIT_COUNT 1 REGEX "^[a-z0-9]")
+if(NOT tikora_heading MATCHES "^tikora \\(([^)]*)\\) ")
+    message(FATAL_ERROR "debian/changelog does not begin with an entry of tikora: ${tikora_heading}")
+endif()
+set(TIKORA_VERSION ${CMAKE_MATCH_1})
+if(NOT TIKORA_VERSION MATCHES "^[0-9]+(\\.[0-9]+)?(\\.[0-9]+)?(\\.[0-9]+)?$")
+    message(FATAL_ERROR "debian/changelog's version ${TIKORA_VERSION} is not a CMake version "
+                        "(up to four numbers joined by dots)")
+endif()
+
+# Its closing line, whose date (RFC 5322) is the release day, in ISO form
+# for the metainfo and the manual page: ` -- Name <mail>  Mon, 21 Dec 2026 ...`.
+file(STRINGS ${tikora_changelog} tikora_trailer LIMIT_COUNT 1 REGEX "^ -- ")
+set(tikora_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+if(NOT tikora_trailer MATCHES ">  ([A-Z][a-z][a-z], )?([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    message(FATAL_ERROR "debian/changelog's first entry has no date: ${tikora_trailer}")
+endif()
+set(tikora_day ${CMAKE_MATCH_2})
+set(tikora_year ${CMAKE_MATCH_4})
+list(FIND tikora_months ${CMAKE_MATCH_3} tikora_month)
+if(tikora_month LESS 0)
+    message(FATAL_ERROR "debian/changelog's first entry has no month: ${tikora_trailer}")
+endif()
+math(EXPR tikora_month "${tikora_month} + 1")
+string(REGEX REPLACE "^([0-9])$" "0\\1" tikora_month ${tikora_month})
+string(REGEX REPLACE "^([0-9])$" "0\\1" tikora_day ${tikora_day})
+set(TIKORA_RELEASE_DATE ${tikora_year}-${tikora_month}-${tikora_day})
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    # `cmake -P cmake/Release.cmake` prints them, for the scripts that package the clock.
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${TIKORA_VERSION} ${TIKORA_RELEASE_DATE}")
+else()
+    # A new entry configures the build again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tikora_changelog})
 endif()

@@ -25,7 +25,7 @@ if [ "${1:-}" = --test ]; then
         mount # the full-disk test mounts a small tmpfs
     )
 elif [ "${1:-}" = --deb ]; then
-    packages+=(dpkg-dev debhelper fakeroot lintian libgtest-dev)
+    packages+=(dpkg-dev debhelper fakeroot lintian libgtest-dev qt6-base-private-dev)
 elif [ $# -gt 0 ]; then
     echo "usage: $0 [--test | --deb]" >&2
     exit 2

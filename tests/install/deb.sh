@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # deb.sh SOURCE: the Debian package as a player meets it. Builds it with
-# scripts/deb.sh, installs it on this machine with apt-get, starts it as a
+# scripts/deb.sh, installs it on this machine with apt-get, checks that the
+# program has no rpath and tells the package's version, starts it as a
 # plain user through its menu entry's Exec line, changes the start time,
 # closes it and starts it again, and finds the time control kept in that
 # user's configuration folder. apt-get remove, and after a second install
@@ -18,7 +19,7 @@ skip() {
     exit 77
 }
 [ "$(id -u)" -eq 0 ] || skip "installing a package on this machine needs root"
-for tool in apt-get dpkg-deb flock setpriv; do
+for tool in apt-get dpkg-deb flock setpriv readelf; do
     command -v "$tool" >/dev/null || skip "no $tool here"
 done
 
@@ -107,6 +108,12 @@ run_as_player() {
 }
 
 install_package
+# The program finds its libraries where the system keeps them, with no rpath
+# of its own, and tells the package's version.
+! readelf -d /usr/bin/tikora | grep -E 'RPATH|RUNPATH' || fail "/usr/bin/tikora carries an rpath"
+[ "$(dpkg-query -W -f='${Version}' tikora)" = "$version" ] || fail "the package is not version $version"
+said=$(QT_QPA_PLATFORM=offscreen /usr/bin/tikora --version 2>&1) || fail "tikora --version: $said"
+[ "$said" = "Tikora $version" ] || fail "tikora --version says $said, the package is $version"
 # The installed entry and metainfo as the desktop and software centres read them.
 desktop-file-validate "/usr/share/applications/$id.desktop" || fail "the installed desktop entry is not valid"
 appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
