@@ -150,6 +150,7 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
     state.handler = qInstallMessageHandler(Hold);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(state.handler);
+    const std::lock_guard guard(state.lock);
     for (const HeldMessage& message : state.held) {
         Pass(message);
     }
