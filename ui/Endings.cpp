@@ -153,7 +153,10 @@ public:
         attached_ = true;
         closing_ = false;
         destroyed_.emplace(window, [this] { Later(); });
-        connect(&window, &QObject::destroyed, this, [this] { attached_ = false; });
+        connect(&window, &QObject::destroyed, this, [this] {
+            attached_ = false;
+            destroyed_.reset(); // it holds on to the window
+        });
         if (std::exchange(waiting_, false)) {
             Later();
         }
