@@ -22,7 +22,9 @@ std::optional<int> AnswerHelpOrVersion(int argc, char* argv[]);
 QStringList ArgumentsOf(int argc, char* argv[]);
 
 // `arguments` without Qt's own options and their values, as Qt's application
-// objects and its X11 platform take them from a command line.
+// objects and its X11 platform take them from a command line. For where no
+// display could be opened, so Qt took nothing: an option of Qt's missing
+// from this list is then told as unknown, but never stops a window.
 QStringList WithoutQtOptions(const QStringList& arguments);
 
 // What is wrong with `arguments` once Qt's options are taken from them: the
