@@ -1,4 +1,6 @@
 #include "CommandLine.h"
+#include "Display.h"
+#include "StandardStreams.h"
 #include "settings/SettingsPlace.h"
 #include "ui/Endings.h"
 #include "ui/StartUp.h"
@@ -17,17 +19,24 @@ constexpr tikora::SettingsPlaces Places = tikora::SettingsPlaces::BesideTheProgr
 } // namespace
 
 int main(int argc, char* argv[]) {
+    tikora::KeepStandardStreamsInPlace();
     QApplication::setApplicationName(QStringLiteral("Tikora"));
     QApplication::setApplicationVersion(QStringLiteral(TIKORA_VERSION));
     if (const auto status = tikora::AnswerHelpOrVersion(argc, argv)) {
         return *status;
     }
-    QApplication app(argc, argv);
+    const auto app = tikora::OpenApplication(argc, argv);
+    // From here on, before the settings are read, a shutdown's signal is met
+    // with a close, even while the window is still being made. Not before:
+    // there is nothing to save yet, and a clock stuck on a display that does
+    // not answer can still be ended.
+    tikora::HoldEndingSignals();
     if (const auto status = tikora::RejectUnknownArguments(QApplication::arguments())) {
         return *status;
     }
     // Ties the window to its desktop entry, so Wayland docks show the entry's icon.
     QApplication::setDesktopFileName(QStringLiteral(TIKORA_APP_ID));
+    tikora::AnswerBoxesAtEveryEnding(); // the window's creation may show some
     tikora::TForm1 form(tikora::SettingsFilePath(Places), nullptr);
     tikora::CloseOnEveryEnding(form);
     // A PNG rather than the SVG: Qt reads it without its SVG plugin.

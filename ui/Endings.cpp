@@ -2,12 +2,17 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <utility>
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
@@ -60,8 +65,11 @@ private:
 #ifdef Q_OS_UNIX
 
 // The handler only writes a byte into a pipe, which the event loop reads: the
-// work is done there, where any work is safe.
+// work is done there, where any work is safe. The pipe and the handler stay
+// for the rest of the process, so that a signal that comes while the window
+// closes, or once it has, only adds a byte that nobody needs to read.
 int signalPipeInput = -1;
+int signalPipeOutput = -1;
 
 void OnEndingSignal(int) {
     const int saved = errno;
@@ -70,14 +78,22 @@ void OnEndingSignal(int) {
     errno = saved;
 }
 
-constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// Each signal whose default would end the program with no core dump. SIGQUIT
+// keeps its default: it asks for the core, for a look at what went wrong.
+constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGUSR1, SIGUSR2, SIGALRM};
 
 // A signal ignored from the start stays ignored: the clock was started to
 // outlive its terminal (nohup), or in the background of a shell, out of the
 // reach of Ctrl+C.
-void Handle(void (*handler)(int)) {
+void HoldSignals() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return; // the signals keep their default, ending the program unsaved
+    }
+    signalPipeOutput = ends[0];
+    signalPipeInput = ends[1];
     struct sigaction action {};
-    action.sa_handler = handler;
+    action.sa_handler = OnEndingSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int signal : EndingSignals) {
@@ -86,41 +102,14 @@ void Handle(void (*handler)(int)) {
             ::sigaction(signal, &action, nullptr);
         }
     }
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
-// Runs `then` in the event loop for each ending signal, for as long as it lives.
-class SignalPipe : public QObject {
-public:
-    SignalPipe(QObject* parent, std::function<void()> then)
-        : QObject(parent) {
-        int ends[2];
-        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
-            return; // the signals keep their default, ending the program unsaved
-        }
-        output_ = ends[0];
-        signalPipeInput = ends[1];
-        auto* notifier = new QSocketNotifier(output_, QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, [this, then = std::move(then)] {
-            char bytes[64];
-            while (::read(output_, bytes, sizeof bytes) > 0) {
-            }
-            then();
-        });
-        Handle(OnEndingSignal);
+void DrainSignalPipe() {
+    char bytes[64];
+    while (::read(signalPipeOutput, bytes, sizeof bytes) > 0) {
     }
-    SignalPipe(const SignalPipe&) = delete;
-    SignalPipe& operator=(const SignalPipe&) = delete;
-    ~SignalPipe() override {
-        if (output_ >= 0) {
-            Handle(SIG_DFL);
-            ::close(std::exchange(signalPipeInput, -1));
-            ::close(output_);
-        }
-    }
-
-private:
-    int output_ = -1;
-};
+}
 
 #endif
 
@@ -131,41 +120,108 @@ private:
 // again at once: the time-out stopped the clocks, so the second one meets
 // none. The work is done before Close returns, which the end of a Windows
 // session needs: the program is ended as soon as it has been told.
+//
+// An ending that comes while the window is still being built answers the
+// boxes its creation shows, one by one, and closes it once it is given.
 class Ending : public QObject {
 public:
-    explicit Ending(QWidget& window)
-        : QObject(&window)
-        , window_(window)
-        , destroyed_(window, [this] { Later(); }) {
+    Ending()
+        : QObject(qApp) {
 #ifdef Q_OS_UNIX
-        new SignalPipe(this, [this] { Close(); });
+        if (signalPipeOutput >= 0) {
+            auto* notifier = new QSocketNotifier(signalPipeOutput, QSocketNotifier::Read, this);
+            connect(notifier, &QSocketNotifier::activated, this, [this] {
+                DrainSignalPipe();
+                Asked();
+            });
+        }
 #endif
+        live = this;
+    }
+    Ending(const Ending&) = delete;
+    Ending& operator=(const Ending&) = delete;
+    ~Ending() override {
+        live = nullptr;
+    }
+
+    static Ending& Get() {
+        return live != nullptr ? *live : *new Ending;
+    }
+
+    void Attach(QWidget& window) {
+        window_ = &window;
+        attached_ = true;
+        closing_ = false;
+        destroyed_.emplace(window, [this] { Later(); });
+        connect(&window, &QObject::destroyed, this, [this] {
+            attached_ = false;
+            destroyed_.reset(); // it holds on to the window
+        });
+        if (std::exchange(waiting_, false)) {
+            Later();
+        }
+        // The event loop ends, and the window still stands: on Windows, the
+        // end of the session (WM_ENDSESSION, which Qt turns into a quit).
+        // Asking earlier, at commitDataRequest, would close the clock for a
+        // shutdown that is then cancelled, or for a mere checkpoint of an X
+        // session.
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &Ending::Close,
+                Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    }
+
+    // An ending: with no window yet, the program still makes it.
+    void Asked() {
+        waiting_ = waiting_ || !attached_;
+        Close();
     }
 
     void Close() {
-        AnswerBoxes();
-        if (closing_ || !window_.isVisible()) {
+        if (!attached_ && !waiting_) {
+            return; // a late turn, once the window has gone
+        }
+        const bool answered = AnswerBoxes();
+        if (!attached_) {
+            Later(answered ? std::chrono::milliseconds{} : RetryAfter);
+            return;
+        }
+        if (window_ == nullptr || closing_ || !window_->isVisible()) {
             return;
         }
         closing_ = true;
         Later(); // for a box the close opens
-        for (int tries = 0; tries < 2 && window_.isVisible(); ++tries) {
-            window_.close();
+        for (int tries = 0; tries < 2 && window_->isVisible(); ++tries) {
+            window_->close();
         }
         closing_ = false;
-        if (window_.isVisible()) {
+        if (window_->isVisible()) {
             Later(RetryAfter); // a box that would not go
         }
     }
 
+    // The program is ending with the window standing and no event loop to
+    // come, as Qt ends it when the X server has gone: the window's own close
+    // handler, which saves, is run without the window system. Not through
+    // the application's event filters, which may open a box that nobody
+    // could answer; and only on the window's thread, which the handler needs.
+    static void CloseAtExit() {
+        if (live == nullptr || live->window_ == nullptr ||
+            QThread::currentThread() != live->window_->thread()) {
+            return;
+        }
+        QCloseEvent close;
+        static_cast<QObject*>(live->window_.data())->event(&close);
+    }
+
 private:
     static constexpr std::chrono::milliseconds RetryAfter{100};
+    static inline Ending* live = nullptr;
 
     void Later(std::chrono::milliseconds delay = {}) {
         QTimer::singleShot(delay, this, &Ending::Close);
     }
 
-    static void AnswerBoxes() {
+    // Whether every box went.
+    static bool AnswerBoxes() {
         while (QWidget* box = QApplication::activeModalWidget()) {
             if (auto* dialog = qobject_cast<QDialog*>(box)) {
                 dialog->reject();
@@ -173,26 +229,43 @@ private:
                 box->close();
             }
             if (QApplication::activeModalWidget() == box) {
-                return; // it will not go; the close waits for it
+                return false; // it will not go; the close waits for it
             }
         }
+        return true;
     }
 
-    QWidget& window_;
+    QPointer<QWidget> window_;
+    // A window was given and still stands.
+    bool attached_ = false;
+    // An ending came before the window was given, and waits for it.
+    bool waiting_ = false;
     bool closing_ = false;
-    WindowDestroyed destroyed_;
+    std::optional<WindowDestroyed> destroyed_;
 };
 
 } // namespace
 
+void HoldEndingSignals() {
+#ifdef Q_OS_UNIX
+    if (signalPipeInput < 0) {
+        HoldSignals();
+    }
+#endif
+}
+
+void AnswerBoxesAtEveryEnding() {
+    HoldEndingSignals();
+    Ending::Get();
+}
+
 void CloseOnEveryEnding(QWidget& window) {
-    auto* ending = new Ending(window);
-    // The event loop ends, and the window still stands: on Windows, the end
-    // of the session (WM_ENDSESSION, which Qt turns into a quit). Asking
-    // earlier, at commitDataRequest, would close the clock for a shutdown
-    // that is then cancelled, or for a mere checkpoint of an X session.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, ending, &Ending::Close,
-                     Qt::DirectConnection);
+    AnswerBoxesAtEveryEnding();
+    Ending::Get().Attach(window);
+    // Registered once the window stands, so that it runs before the exit
+    // undoes what was made until then.
+    static const bool closesAtExit = std::atexit([] { Ending::CloseAtExit(); }) == 0;
+    static_cast<void>(closesAtExit);
 }
 
 } // namespace tikora

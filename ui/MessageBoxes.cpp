@@ -1,9 +1,51 @@
 #include "MessageBoxes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 
 namespace tikora {
+namespace {
+
+// Narrower than the narrowest text a message box gives a word (half a small
+// screen, less the icon and the margins).
+constexpr int WidestWord = 320;
+
+// Lets the line break anywhere in `word`: an invisible break opportunity
+// after each character, none inside a surrogate pair or before a mark.
+QString BreakableAnywhere(QStringView word) {
+    constexpr QChar ZeroWidthSpace(0x200B);
+    QString breakable;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        breakable += word[i];
+        const bool last = i + 1 == word.size();
+        if (!last && !word[i].isHighSurrogate() && !word[i + 1].isMark()) {
+            breakable += ZeroWidthSpace;
+        }
+    }
+    return breakable;
+}
+
+} // namespace
+
+QString WithLongWordsBreakable(const QString& text, const QFontMetrics& metrics) {
+    QString result;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace()) {
+            ++end;
+        }
+        const QStringView word = QStringView(text).mid(start, end - start);
+        result += metrics.horizontalAdvance(word.toString()) > WidestWord ? BreakableAnywhere(word)
+                                                                          : word.toString();
+        for (; end < text.size() && text[end].isSpace(); ++end) {
+            result += text[end];
+        }
+        start = end;
+    }
+    return result;
+}
 
 void ShowTimeOutBox(QWidget* parent, const QString& whoRanOut) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(TimeOutCaption),
@@ -22,8 +64,11 @@ QString WithClosingPeriod(const QString& text) {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), WithClosingPeriod(text),
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString(),
                     QMessageBox::Ok, parent);
+    // Qt's box wraps its text at spaces alone, and cuts a word wider than
+    // itself.
+    box.setText(WithLongWordsBreakable(WithClosingPeriod(text), box.fontMetrics()));
     box.exec();
 }
 

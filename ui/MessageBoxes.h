@@ -4,6 +4,7 @@
 // goes on delivering while it is shown.
 #pragma once
 
+class QFontMetrics;
 class QString;
 class QWidget;
 
@@ -21,8 +22,12 @@ void ShowTimeOutBox(QWidget* parent, const QString& whoRanOut);
 // character that sorts below it ("!", ")" and the like do not).
 QString WithClosingPeriod(const QString& text);
 
-// The text with its closing period, the application's name as caption, a
-// stop icon and one OK button.
+// The text with each word wider than a box may be made to wrap anywhere,
+// invisibly, so that it is shown whole: the text as written, to the eye.
+QString WithLongWordsBreakable(const QString& text, const QFontMetrics& metrics);
+
+// The text with its closing period, made to wrap as above, the
+// application's name as caption, a stop icon and one OK button.
 void ShowErrorBox(QWidget* parent, const QString& text);
 
 } // namespace tikora

@@ -1,12 +1,14 @@
 // A signal that ends the program, sent to the test's own process while the
 // window waits on a box: the box is answered, the window closes and the time
-// control is saved, as the window's close saves it. And the event loop's end.
+// control is saved, as the window's close saves it; the same while the
+// window is being made. And the event loop's end.
 #include "ui/Endings.h"
 
 #include "../../settings/TestFiles.h"
 #include "FormFixture.h"
 #include "ui/MessageBoxes.h"
 
+#include <QElapsedTimer>
 #include <csignal>
 
 namespace tikora::testing {
@@ -54,6 +56,35 @@ TEST_F(Endings, ASignalClosesEvenWhenTheCloseFindsATimeOut) {
     ExpectClosedAndSaved(1);
     EXPECT_EQ(TimeLeft(White), 0) << "the close met the time-out first";
     EXPECT_TRUE(form->Engine().Flags().Stopped);
+}
+
+// The window's creation shows a box for each value of the file that is no
+// number; a signal while the first stands answers it and the next, and the
+// window, once made, closes and saves what it holds.
+TEST_F(Endings, ASignalWhileTheWindowIsMadeAnswersItsBoxesAndThenClosesIt) {
+    form.reset();
+    WriteAll(SettingsPath(), "[Default]\nBasetime=abc\nAddtime=x\nMovetime=7\n");
+    AnswerBoxesAtEveryEnding();
+    boxes.Expect({QStringLiteral("Tikora"), 60s, QMessageBox::Ok,
+                  [](QMessageBox*) { std::raise(SIGTERM); }});
+    boxes.Allow(QStringLiteral("Tikora")); // the second, answered at once
+    QElapsedTimer made;
+    made.start();
+    form = std::make_unique<TForm1>(SettingsPath(), *tickClock, nullptr);
+    EXPECT_LT(made.elapsed(), 20000) << "the boxes stood until a person would have answered";
+    CloseOnEveryEnding(*form);
+    form->show();
+    ExpectClosedAndSaved(20);
+}
+
+// Another signal before the first is met changes nothing.
+TEST_F(Endings, ASecondSignalIsHeldToo) {
+    boxes.Expect({QStringLiteral("Tikora"), 60s, QMessageBox::Ok, [](QMessageBox*) {
+                      std::raise(SIGTERM);
+                      std::raise(SIGINT); // would end the test program
+                  }});
+    ShowErrorBox(form.get(), QStringLiteral("a box that stands"));
+    ExpectClosedAndSaved(20);
 }
 
 #endif

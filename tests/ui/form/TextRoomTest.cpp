@@ -100,16 +100,24 @@ TEST_F(TextRoom, TheTimeOutBox) {
     EXPECT_EQ(boxes.Seen().size(), 1u);
 }
 
-TEST_F(TextRoom, TheErrorBox) {
+// The file's values that are no numbers, as the box shows them: a word, and
+// runs of escapes as long as a box may show, with no space to wrap at.
+class ErrorBoxTextRoom : public FormTest, public ::testing::WithParamInterface<QByteArray> {};
+
+TEST_P(ErrorBoxTextRoom, TheErrorBox) {
     form.reset();
     QFile file(SettingsPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Default]\nBasetime=abc\n");
+    file.write("[Default]\nBasetime=" + GetParam() + "\n");
     file.close();
     boxes.Expect({QStringLiteral("Tikora"), {}, QMessageBox::Ok, ExpectTextRoom()});
     Open();
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.Seen().size() == 1; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, ErrorBoxTextRoom,
+                         ::testing::Values(QByteArray("abc"), QByteArray(40, '\0'),
+                                           QByteArray("\xe2\x80\xae").repeated(40)));
 
 } // namespace
 } // namespace tikora::testing
