@@ -126,9 +126,11 @@ in_session() {
     env -i "${session[@]}" "$@"
 }
 
-in_session xmessage -geometry +40+40 "A contributor's window" &
+# Started by env itself, so that each id is the program's to end; the
+# programs the bus starts end with it.
+env -i "${session[@]}" xmessage -geometry +40+40 "A contributor's window" 2>/dev/null &
 pids+=($!)
-in_session dbus-daemon --session --nofork --print-address=3 3>"$desk/bus" 2>"$desk/bus.log" &
+env -i "${session[@]}" dbus-daemon --session --nofork --print-address=3 3>"$desk/bus" 2>"$desk/bus.log" &
 pids+=($!)
 for _ in $(seq 100); do
     [ -s "$desk/bus" ] && break
