@@ -101,18 +101,22 @@ localedef -i de_DE -f UTF-8 "$desk/locale/de_DE.utf8" 2>"$desk/localedef.log" ||
 }
 cp -a /usr/lib/locale/C.utf8 "$desk/locale/"
 
+# written FILE LOG: waits up to ten seconds for a server to write FILE, and
+# fails with the server's LOG if it does not.
+written() {
+    for _ in $(seq 100); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    cat "$2" >&2
+    exit 1
+}
+
 # The X server, which prints a line for every client that connects, with its pid.
 Xvfb -displayfd 3 -audit 4 -nolisten tcp -noreset -screen 0 1280x1024x24 \
     3>"$desk/display" 2>"$desk/xvfb.log" &
 pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$desk/display" ] && break
-    sleep 0.1
-done
-[ -s "$desk/display" ] || {
-    cat "$desk/xvfb.log" >&2
-    exit 1
-}
+written "$desk/display" "$desk/xvfb.log"
 display=:$(cat "$desk/display")
 
 # The desktop's session as its terminal hands it down.
@@ -132,14 +136,7 @@ env -i "${session[@]}" xmessage -geometry +40+40 "A contributor's window" 2>/dev
 pids+=($!)
 env -i "${session[@]}" dbus-daemon --session --nofork --print-address=3 3>"$desk/bus" 2>"$desk/bus.log" &
 pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$desk/bus" ] && break
-    sleep 0.1
-done
-[ -s "$desk/bus" ] || {
-    cat "$desk/bus.log" >&2
-    exit 1
-}
+written "$desk/bus" "$desk/bus.log"
 session+=("DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$desk/bus")")
 
 # a11y_property NAME VALUE: sets the accessibility bus's switch NAME, which
