@@ -26,6 +26,11 @@ groups=()
 stop() {
     local status=$? group
     touch "$work/stop"
+    # The second copy's package test installs on this machine under this
+    # lock: ended in the middle of apt-get, it left dpkg interrupted. The
+    # copies are ended while the lock is held here, so between installs.
+    exec 9>/run/lock/tikora-deb-test.lock
+    flock -w 1500 9 || echo "e2e-soak: the package test's lock is still held; ending anyway" >&2
     for group in "${groups[@]}"; do
         kill -- "-$group" 2>/dev/null || true
     done

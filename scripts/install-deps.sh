@@ -6,7 +6,8 @@
 #                           the accessibility bus and pyatspi, the script
 #                           checker...)
 #   install-deps.sh --deb   that, and what building the Debian package needs
-# Uses sudo when not run as root.
+# Uses sudo when not run as root. Prints one line: what it installed, or that
+# nothing was missing; apt's output goes to build/install-deps.log.
 set -euo pipefail
 
 packages=(
@@ -37,13 +38,26 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "Packages: nothing missing"
+    exit 0
+fi
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
+# apt's own output, hundreds of lines on a fresh machine, goes to a log; a
+# failure shows the log's end.
+log=$(cd "$(dirname "$0")/.." && pwd)/build/install-deps.log
+mkdir -p "$(dirname "$log")"
 # Another apt on the machine (an update, another build's install) is waited for.
 lock=(-o DPkg::Lock::Timeout=600)
-"${sudo[@]}" apt-get "${lock[@]}" update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y -qq --no-install-recommends \
-    "${missing[@]}" </dev/null
+if ! {
+    "${sudo[@]}" apt-get "${lock[@]}" update -qq &&
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y -qq \
+            --no-install-recommends "${missing[@]}" </dev/null
+} >"$log" 2>&1; then
+    echo "Packages: installing ${missing[*]} FAILED; the end of $log:" >&2
+    tail -n 30 "$log" >&2
+    exit 1
+fi
+echo "Packages: installed ${missing[*]} (apt's output is in $log)"

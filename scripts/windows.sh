@@ -150,6 +150,7 @@ run_tests() {
     # shellcheck source=tests/windows/wine.sh
     source tests/windows/wine.sh
     trap 'end_prefix; rm -rf "$test_prefix"' EXIT
+    unset DISPLAY WAYLAND_DISPLAY # the unit tests' prefix draws offscreen, on no one's desktop
     make_prefix "$test_prefix"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build/cross" --output-on-failure \
         --timeout 300 -j "$jobs" || failed+=("unit and widget tests")

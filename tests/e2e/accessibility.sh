@@ -8,13 +8,6 @@
 # names who ran out.
 set -euo pipefail
 
-# Everything runs inside a session bus of its own, which ends with the test
-# and takes the accessibility bus with it: never the desktop's, if any.
-if [ -z "${TIKORA_OWN_SESSION_BUS:-}" ]; then
-    unset AT_SPI_BUS_ADDRESS
-    TIKORA_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
 # shellcheck source=x11.sh
 source "$(dirname "$0")/x11.sh"
 here=$(cd "$(dirname "$0")" && pwd)
@@ -79,7 +72,12 @@ heard() {
         '$1 == type && $2 == role && $3 == name' "$work/events.log"
 }
 
+# The X server first, then the session bus, so that the accessibility bus it
+# starts binds its socket in the test's runtime folder and marks the test's
+# root window, and the screen reader's switch lands in the test's dconf:
+# never the desktop's, if any. Both end with the test.
 start_x 1280x1024
+start_session_bus
 # A screen reader, when it starts, asks the desktop's programs for their
 # accessibility through this switch; the session bus starts the accessibility
 # bus to answer it.

@@ -66,13 +66,15 @@ new_case() {
 # run_as USER COMMAND...: starts the clock by COMMAND as USER, in the case's
 # working folder, with the case's home and not the caller's configuration
 # folder, and waits for its window. The command is the clock's own process.
+# The harness's session bus is an explicit none, so no bus is autolaunched to
+# write its ~/.dbus into the case's home: what the tree holds is the clock's.
 run_as() {
     local user=$1 prefix
     shift
     mapfile -t prefix < <(user_prefix "$user")
     cd "$tree/cwd"
     run_clock "${prefix[@]}" env -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$tree/run" \
-        XDG_CACHE_HOME="$tree/run/cache" "$@"
+        XDG_CACHE_HOME="$tree/run/cache" XDG_DATA_HOME="$tree/run/data" XDG_STATE_HOME="$tree/run/state" "$@"
     cd - >/dev/null
 }
 

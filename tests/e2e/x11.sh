@@ -8,6 +8,11 @@ set -euo pipefail
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/lsan.supp}
 
 work=$(mktemp -d)
+# The test's own home, XDG folders and locale, no display but the one
+# start_x starts and no session bus but the one start_session_bus starts.
+# shellcheck source=tests/hermetic.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../hermetic.sh"
+isolate_environment "$work/environment"
 
 # Ends what the test started and still runs: the running background jobs,
 # whose ids cannot have passed to another process yet. A list of every id
@@ -30,7 +35,7 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     local name
-    for name in clock xvfb openbox; do
+    for name in clock xvfb openbox bus; do
         [ -s "$work/$name.log" ] && sed "s/^/$name: /" "$work/$name.log" >&2
     done
     exit 1
@@ -104,6 +109,17 @@ try_x_server() {
         sleep 0.1
     done
     fail "timed out waiting for the X server on display $1"
+}
+
+# start_session_bus: a session bus of the test's own, started after start_x so
+# that what it starts on demand (the accessibility bus, dconf) inherits the
+# test's display, runtime folder and home, never the desktop's.
+start_session_bus() {
+    dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+        --print-address=3 3>"$work/bus.address" >"$work/bus.log" 2>&1 &
+    wait_for "the session bus" test -s "$work/bus.address"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 has_window_manager() {

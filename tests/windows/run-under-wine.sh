@@ -28,4 +28,58 @@ export WINEDEBUG=${WINEDEBUG:--all}
 while IFS= read -r name; do
     export "WINE$name=${!name}"
 done < <(compgen -e | grep '^QT_')
-exec "$(wine_loader)" "$@"
+# The tests draw offscreen: Wine gets no display, and so never reaches the
+# desktop of whoever runs the tests, nor a session bus of theirs.
+unset DISPLAY WAYLAND_DISPLAY
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
+# A program that makes a window (Qt makes a hidden one for its event loop)
+# starts Wine's desktop process when none runs, and that process inherits the
+# program's standard output and error and keeps them open as long as any
+# program of the prefix runs: straight to ctest, the test that started it
+# seemed to hang after it had passed, until its time limit. So the program
+# writes into files of this script, which passes them on; a listing of the
+# tests (gtest's --gtest_list_tests, which ctest reads to know the tests) only
+# once the program has ended, the rest as it comes.
+loader=$(wine_loader)
+output=$(mktemp) errors=$(mktemp)
+trap 'rm -f "$output" "$errors"' EXIT
+lists=no
+[[ " $* " == *" --gtest_list_tests "* ]] && lists=yes
+
+# run_once: runs the program once; its status is in $status.
+run_once() {
+    status=0
+    : >"$output"
+    : >"$errors"
+    if [ "$lists" = yes ]; then
+        "$loader" "$@" >"$output" 2>"$errors" || status=$?
+        return
+    fi
+    "$loader" "$@" >"$output" 2>&1 &
+    local pid=$!
+    tail -s 0.1 -n +1 -f --pid="$pid" "$output"
+    wait "$pid" || status=$?
+}
+
+# Wine's server ends a program's Unix process with SIGKILL when it has not
+# exited within a moment after its last thread ended; on a loaded machine the
+# process is not always given the processor within that moment, and the
+# program, which had passed (gtest's "[ OK ]" printed), ends by a signal.
+# Nothing else sends a test program SIGKILL (ctest's time limit ends this
+# script with it), so that end alone is Wine's: it is named, and the program
+# run again, up to twice. Every other end is the program's own.
+tries=3
+for try in $(seq "$tries"); do
+    run_once "$@"
+    if [ "$status" -ne $((128 + 9)) ] || [ "$try" -eq "$tries" ]; then
+        break
+    fi
+    echo "run-under-wine.sh: Wine killed $(basename "$1") with SIGKILL as it started or ended," \
+        "which is Wine's doing, not a test's failure; running it again ($((try + 1)) of $tries)" >&2
+done
+if [ "$lists" = yes ]; then
+    cat "$output"
+    cat "$errors" >&2
+fi
+exit "$status"
