@@ -65,6 +65,19 @@ TEST_F(GaugeAccessibility, TellsEachChangeOfThePercentOnce) {
     EXPECT_EQ(events.ValuesOf(&gauge), (std::vector<int>{25, 26, 100, 0, 50}));
 }
 
+TEST_F(GaugeAccessibility, AGaugeToldNotToAnnounceIsStillRead) {
+    if (!AccessibleEvents::Available())
+        GTEST_SKIP() << "no platform accessibility";
+    AccessibleEvents events;
+    gauge.SetAnnouncesChanges(false);
+    gauge.SetValue(250);
+    EXPECT_TRUE(events.ValuesOf(&gauge).empty());
+    EXPECT_EQ(Value()->currentValue().toInt(), 25);
+    gauge.SetAnnouncesChanges(true);
+    gauge.SetValue(260);
+    EXPECT_EQ(events.ValuesOf(&gauge), (std::vector<int>{26}));
+}
+
 // --- SpinEdit ---------------------------------------------------------------
 
 // A captioned field in a shown window, as the clock's window lays them out.
