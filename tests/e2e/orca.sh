@@ -22,7 +22,7 @@ start_orca() {
     own_accessibility_bus
     own_speech_server
     orca_log=$work/orca-debug.log
-    orca --replace --debug-file "$orca_log" >"$work/orca.log" 2>&1 &
+    own_orca --debug-file "$orca_log" >"$work/orca.log" 2>&1 &
     wait_for "Orca to listen" orca_listens
 }
 
@@ -88,6 +88,22 @@ EOF
         --communication-method unix_socket --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
         >"$work/speechd.log" 2>&1 &
     wait_for "the speech server" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+}
+
+# own_orca ARGUMENT...: Debian's Orca, started by its own launcher with one
+# check left out. The launcher refuses to start while any other Orca of the
+# same user runs, and with --replace kills every one: the contributor's own
+# screen reader, or the Orca of a test running beside this one, each in a
+# session of its own. Here it runs beside them, under the interpreter's
+# process name, so that theirs do not find it either. Debian's interpreter,
+# for Debian's Orca.
+own_orca() {
+    /usr/bin/python3 -c 'import runpy, sys
+sys.argv[0] = "orca"
+main = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")["main"]
+main.__globals__["otherOrcas"] = lambda: []
+main.__globals__["setProcessName"] = lambda name: None
+sys.exit(main())' "$@"
 }
 
 # Orca says so once it has started.
