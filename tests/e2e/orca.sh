@@ -23,6 +23,7 @@ start_orca() {
     own_speech_server
     orca_log=$work/orca-debug.log
     own_orca --debug-file "$orca_log" >"$work/orca.log" 2>&1 &
+    orca_pid=$!
     wait_for "Orca to listen" orca_listens
 }
 
@@ -88,6 +89,15 @@ EOF
         --communication-method unix_socket --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
         >"$work/speechd.log" 2>&1 &
     wait_for "the speech server" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+}
+
+# stop_orca: ends Orca, before the clock ends. While a screen reader listens
+# to the keyboard, Qt keeps a copy of each key event until the reader says
+# whether it takes the key; a copy still kept when the program ends is never
+# freed, a leak of Qt's that the sanitizer build reports.
+stop_orca() {
+    kill "$orca_pid"
+    wait "$orca_pid" 2>/dev/null || true
 }
 
 # own_orca ARGUMENT...: Debian's Orca, started by its own launcher with one

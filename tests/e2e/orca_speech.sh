@@ -118,5 +118,6 @@ grep -qF "OK push button." <<<"$alert" || fail "OK was not read: $alert"
 
 press Return # OK
 wait_for "the box to go" box_is_gone
+stop_orca
 close_clock
 echo "orca speech: passed"
