@@ -1,4 +1,4 @@
-# How the clock is installed, in one of two layouts:
+# How the clock is installed on Linux, in one of two layouts:
 # - per user (the default): the settings file lives beside the executable, so
 #   the prefix defaults to the installing user's own (see the top-level
 #   CMakeLists.txt); the install leaves behind what removes it again, and
@@ -6,50 +6,49 @@
 # - system-wide (TIKORA_SYSTEM_INSTALL, as the Debian package is built): the
 #   settings are in each user's configuration folder, the program goes on the
 #   search path itself, and the package manager removes it.
-if(NOT UNIX)
-    install(TARGETS tikora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    return()
-endif()
-
-set(datadir ${CMAKE_INSTALL_DATADIR})
+set(id ${TIKORA_APP_ID})
+set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+set(entries ${CMAKE_INSTALL_DATADIR}/applications)
+set(metainfo ${CMAKE_INSTALL_DATADIR}/metainfo)
 set(mandir ${CMAKE_INSTALL_MANDIR}/man1)
-set(icons ${datadir}/icons/hicolor)
-install(CODE "
-    set(tikora_bindir [[${CMAKE_INSTALL_BINDIR}]])
-    set(tikora_datadir [[${datadir}]])
-    set(tikora_system_install [[${TIKORA_SYSTEM_INSTALL}]])
-")
+
 if(TIKORA_SYSTEM_INSTALL)
-    set(settings_file "~/.config/tikora/Varnel.ini (\$XDG_CONFIG_HOME/tikora/ when that is set)")
-    install(TARGETS tikora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    set(TIKORA_SETTINGS_FILE "~/.config/tikora/Varnel.ini (\$XDG_CONFIG_HOME/tikora/ when that is set)")
+    install(TARGETS tikora)
     # On the search path, the desktop entry names the program alone.
-    install(CODE "set(tikora_exec_by_name ON)")
+    set(TIKORA_EXEC tikora)
+    configure_file(${data}/${id}.desktop.in ${id}.desktop @ONLY)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${id}.desktop DESTINATION ${entries})
 else()
-    set(home ${CMAKE_INSTALL_LIBDIR}/tikora)
-    set(settings_file "lib/tikora/Varnel.ini under the install prefix (by default ~/.local), where it stands or can be made; else ~/.config/tikora/Varnel.ini")
-    # First, before anything is installed: which folders this install creates.
-    install(CODE "set(tikora_folders [[${home};${CMAKE_INSTALL_BINDIR};${datadir}/applications;${icons}/scalable/apps;${icons}/256x256/apps;${datadir}/metainfo;${mandir}]])")
-    install(SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/InstallFolders.cmake)
+    set(TIKORA_SETTINGS_FILE "lib/tikora/Varnel.ini under the install prefix (by default ~/.local), where it stands or can be made; else ~/.config/tikora/Varnel.ini")
     include(InstallPerUser.cmake)
 endif()
 
-if(NOT APPLE)
-    # The desktop entry, its icon, the software centre's description and the
-    # manual page. The entry starts the program by its absolute path where it
-    # is not on the search path, which is known only once the prefix is, so it
-    # is written at install time.
-    install(CODE "set(tikora_desktop_template [[${data}/${TIKORA_APP_ID}.desktop.in]])")
-    install(SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/DesktopEntry.cmake)
-    install(FILES ${data}/${TIKORA_APP_ID}.svg DESTINATION ${icons}/scalable/apps)
-    install(FILES ${data}/${TIKORA_APP_ID}.png DESTINATION ${icons}/256x256/apps)
-    configure_file(${data}/${TIKORA_APP_ID}.metainfo.xml.in ${TIKORA_APP_ID}.metainfo.xml @ONLY)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${TIKORA_APP_ID}.metainfo.xml DESTINATION ${datadir}/metainfo)
-endif()
-set(TIKORA_SETTINGS_FILE "${settings_file}")
+install(FILES ${data}/${id}.svg DESTINATION ${icons}/scalable/apps)
+install(FILES ${data}/${id}.png DESTINATION ${icons}/256x256/apps)
+configure_file(${data}/${id}.metainfo.xml.in ${id}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${id}.metainfo.xml DESTINATION ${metainfo})
 configure_file(${data}/tikora.1.in tikora.1 @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tikora.1 DESTINATION ${mandir})
 
 if(NOT TIKORA_SYSTEM_INSTALL)
-    install(SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/InstallManifest.cmake)
-    install(SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/InstallOwner.cmake)
+    # Last, once all is installed: the list the uninstall reads, which the
+    # build's install_manifest.txt cannot be, since each install into another
+    # prefix overwrites it and the build folder may be gone. It holds what
+    # this install and the earlier ones into the same prefix put there, and
+    # the folders they created.
+    install(CODE [[
+        set(list "${tikora_home}/installed-files.txt")
+        set(paths "")
+        if(EXISTS "$ENV{DESTDIR}${list}")
+            file(STRINGS "$ENV{DESTDIR}${list}" paths)
+        endif()
+        list(APPEND paths ${CMAKE_INSTALL_MANIFEST_FILES} "${list}" ${tikora_new_folders})
+        list(REMOVE_DUPLICATES paths)
+        list(SORT paths)
+        list(JOIN paths "\n" text)
+        message(STATUS "Installing: $ENV{DESTDIR}${list}")
+        file(WRITE "$ENV{DESTDIR}${list}" "${text}\n")
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${list}")
+    ]])
 endif()

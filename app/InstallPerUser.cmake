@@ -1,27 +1,77 @@
 # The per-user layout: the executable in a folder of its own, where its
 # settings file sits beside it, and a relative link on the usual search path:
 # the program finds its real folder through the link, so the settings never
-# land in bin/.
-file(RELATIVE_PATH link_target ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/tikora/tikora)
-install(TARGETS tikora RUNTIME DESTINATION ${home})
+# land in bin/. Paths below are relative to the prefix, which is known only
+# at install time.
+set(home ${CMAKE_INSTALL_LIBDIR}/tikora)
+set(folders ${home} ${CMAKE_INSTALL_BINDIR} ${entries} ${icons}/scalable/apps
+            ${icons}/256x256/apps ${metainfo} ${mandir})
 install(CODE "
-    set(tikora_home [[${home}]])
-    set(tikora_link_target [[${link_target}]])
+    set(tikora_folders [[${folders}]])
+    set(tikora_home \"\${CMAKE_INSTALL_PREFIX}/${home}\")
+    set(tikora_bin \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
 ")
+# First, before anything is installed: the folders this install creates, so
+# that the uninstall removes them again when they are left empty, and no other.
 install(CODE [[
-    cmake_path(ABSOLUTE_PATH tikora_bindir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE bindir)
-    set(link "${bindir}/tikora")
-    message(STATUS "Installing: $ENV{DESTDIR}${link} -> ${tikora_link_target}")
-    file(MAKE_DIRECTORY "$ENV{DESTDIR}${bindir}")
-    file(CREATE_LINK "${tikora_link_target}" "$ENV{DESTDIR}${link}" SYMBOLIC)
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${link}")
+    set(tikora_new_folders "")
+    foreach(folder IN LISTS tikora_folders)
+        cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE)
+        while(NOT IS_DIRECTORY "$ENV{DESTDIR}${folder}")
+            list(APPEND tikora_new_folders "${folder}")
+            cmake_path(GET folder PARENT_PATH folder)
+        endwhile()
+    endforeach()
 ]])
 
-# What removes it again, beside the program; the manifest it reads is written last.
+install(TARGETS tikora DESTINATION ${home})
+file(RELATIVE_PATH target ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/tikora/tikora)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/link)
+file(CREATE_LINK ${target} ${CMAKE_CURRENT_BINARY_DIR}/link/tikora SYMBOLIC)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/link/tikora DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES Uninstall.cmake DESTINATION ${home} RENAME uninstall.cmake)
 add_custom_target(uninstall
     COMMAND ${CMAKE_COMMAND} -D "TIKORA_HOME=${CMAKE_INSTALL_FULL_LIBDIR}/tikora"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/Uninstall.cmake
     COMMENT "Uninstalling the clock from ${CMAKE_INSTALL_PREFIX}"
-    VERBATIM
-)
+    VERBATIM)
+
+# The desktop entry starts the program by its absolute path, so that the menu
+# entry works where bin/ is not on the search path. The command is quoted:
+# inside the quotes \ " ` $ take a backslash, the value's own escaping doubles
+# every backslash, and % doubles.
+install(CODE "set(tikora_entry_template [[${data}/${id}.desktop.in]])
+    set(tikora_entry \"\${CMAKE_INSTALL_PREFIX}/${entries}/${id}.desktop\")")
+install(CODE [[
+    string(REPLACE [=[\]=] [=[\\\\]=] exec "${tikora_bin}/tikora")
+    foreach(special [=["]=] [=[`]=] [=[$]=])
+        string(REPLACE "${special}" "\\\\${special}" exec "${exec}")
+    endforeach()
+    string(REPLACE "%" "%%" exec "${exec}")
+    set(TIKORA_EXEC "\"${exec}\"")
+    message(STATUS "Installing: $ENV{DESTDIR}${tikora_entry}")
+    configure_file("${tikora_entry_template}" "$ENV{DESTDIR}${tikora_entry}" @ONLY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${tikora_entry}")
+]])
+
+# Root installing into a system prefix is warned: the clock keeps its
+# settings beside its executable where a Varnel.ini stands or can be made, so
+# once root starts it there, root's file is every player's, which no player
+# can write: the clock forgets every time control, silently.
+install(CODE [[
+    execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(root_home "$ENV{HOME}")
+    if(root_home AND NOT root_home STREQUAL "/")
+        cmake_path(IS_PREFIX root_home "${CMAKE_INSTALL_PREFIX}" NORMALIZE in_home)
+    endif()
+    if(uid STREQUAL "0" AND NOT in_home)
+        message(WARNING
+            "Installed as root into ${CMAKE_INSTALL_PREFIX}, outside root's home folder. "
+            "Players keep their settings in their own ~/.config/tikora, but once root starts "
+            "this clock, root's ${tikora_home}/Varnel.ini is every player's settings file, and a "
+            "player who is not root cannot write it: the time control will then not be kept "
+            "from one run to the next, and the clock does not say so. Install as the user "
+            "who plays, without sudo (by default into that user's ~/.local), or build a "
+            "system-wide package with -DTIKORA_SYSTEM_INSTALL=ON.")
+    endif()
+]])

@@ -67,7 +67,8 @@ Outcome RunBoth(seconds duration, const Disturbance& disturb) {
     exact.SetInterval(Interval);
     QTimer plain; // the naive design: count its timeouts
     plain.setInterval(Interval);
-    QObject::connect(&exact, &TickTimer::Timeout, [&] { outcome.Exact.Delivered(); });
+    QObject::connect(&exact, &TickTimer::Timeout,
+                     [&](std::int64_t ticks) { outcome.Exact.Delivered(ticks); });
     QObject::connect(&plain, &QTimer::timeout, [&] { outcome.Plain.Delivered(); });
 
     QEventLoop loop;
@@ -131,6 +132,13 @@ void OneLongBlock(QObject& context) {
     QTimer::singleShot(1250ms, Qt::PreciseTimer, &context, [] { BlockEventLoop(3s); });
 }
 
+// Longer than a wake-up ever sleeps, as a debugger or SIGSTOP holds it.
+constexpr seconds StallLength{25};
+
+void OneStall(QObject& context) {
+    QTimer::singleShot(1250ms, Qt::PreciseTimer, &context, [] { BlockEventLoop(StallLength); });
+}
+
 struct Options {
     seconds Duration{60};
     QString Only;
@@ -142,8 +150,8 @@ Options ParseOptions(const QCoreApplication& app) {
     parser.addHelpOption();
     const QCommandLineOption secondsOption("seconds", "Length of each run (default 60).", "seconds",
                                            "60");
-    const QCommandLineOption onlyOption("only", "Run one case: idle, busy, blocks or long-block.",
-                                        "case");
+    const QCommandLineOption onlyOption(
+        "only", "Run one case: idle, busy, blocks, long-block or stall.", "case");
     parser.addOption(secondsOption);
     parser.addOption(onlyOption);
     parser.process(app);
@@ -186,6 +194,11 @@ int main(int argc, char* argv[]) {
     if (wanted("long-block")) {
         const seconds length = std::max(options.Duration, seconds{5});
         PrintRun(runLabel("3b. loop blocked once for 3 s", length), RunBoth(length, OneLongBlock),
+                 false);
+    }
+    if (wanted("stall")) {
+        const seconds length = std::max(options.Duration, StallLength + 5s);
+        PrintRun(runLabel("3c. loop blocked once for 25 s", length), RunBoth(length, OneStall),
                  false);
     }
     return 0;

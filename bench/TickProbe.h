@@ -20,7 +20,10 @@ public:
         : interval_(interval) {}
 
     void Started() { started_ = Clock::now(); }
-    void Delivered() { deliveries_.push_back(Clock::now()); }
+    // `ticks` came now, at once.
+    void Delivered(std::int64_t ticks = 1) {
+        deliveries_.insert(deliveries_.end(), ticks, Clock::now());
+    }
 
     std::int64_t Ticks() const { return static_cast<std::int64_t>(deliveries_.size()); }
     std::int64_t WholeIntervalsUntil(Clock::time_point end) const {

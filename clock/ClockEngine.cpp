@@ -15,13 +15,26 @@ void ClockEngine::ResetClocks() {
 }
 
 void ClockEngine::Tick() {
-    if (CountTick(state_) == TickOutcome::TimedOut) {
+    RunTicks(1);
+}
+
+// Only the last refresh of a run would be seen, so the ticks before it paint
+// nothing, except that the time-out box stands over the read-out as the tick
+// before it left it.
+void ClockEngine::RunTicks(std::int64_t ticks) {
+    const TickRun run = CountTicks(state_, ticks);
+    if (run.Outcome == TickOutcome::TimedOut) {
         // The clock reached zero on the previous tick: it has been shown at
         // 00:00:00 for one tick, and now the game is over.
+        if (run.Ticks > 1) {
+            host_.doPaint();
+        }
         SetStopped(true);
         host_.ShowTimeOut();
     }
-    host_.doPaint();
+    if (run.Ticks > 0) {
+        host_.doPaint();
+    }
 }
 
 void ClockEngine::Switch() {

@@ -26,6 +26,10 @@ public:
     void ResetClocks();
     // One tenth of a second of the running clock; a clock at or below zero times out.
     void Tick();
+    // `ticks` ticks in a row, as that many calls of Tick would leave the clock
+    // and the window, in one step: a long stall costs no more than one tick.
+    // The ticks after a time-out are not run.
+    void RunTicks(std::int64_t ticks);
     // The player whose clock runs hands the move over, unless the guard is up.
     void Switch();
     void SetStopped(bool stopped);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "clock/ClockState.h"
+#include "core/Percent.h"
 
 #include <array>
 #include <cstdint>
@@ -17,13 +18,6 @@ namespace tikora {
 inline constexpr std::array<std::string_view, 2> PlayCaptions{"Black To Play", "White To Play"};
 
 inline constexpr int GaugeMax = 1000;
-
-// What a gauge fills and writes: the whole percent of its value within its
-// range, the remainder dropped; 0 for an empty range.
-constexpr int WholePercent(std::int64_t value, std::int64_t minimum, std::int64_t maximum) {
-    const std::int64_t span = maximum - minimum;
-    return span <= 0 ? 0 : static_cast<int>((value - minimum) * 100 / span);
-}
 
 struct ClockView {
     std::string TimeWhite;

@@ -68,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QByteArray before = tikora::ReadIniString(path, "Default", "Basetime", "none");
     Check(before.size() <= tikora::MaxIniValueSize);
-    const bool written = tikora::WriteIniString(path, "Default", "Basetime", "20");
+    const tikora::IniWriteResult result = tikora::WriteIniString(path, "Default", "Basetime", "20");
+    const bool written = static_cast<bool>(result);
+    Check(written == result.failure.isEmpty());
     if (written) {
         Check(tikora::ReadIniString(path, "Default", "Basetime", "none") == "20");
     } else if (kind == AtPath::Regular) {

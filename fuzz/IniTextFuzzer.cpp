@@ -1,6 +1,6 @@
 // Any bytes as a whole INI file: looking values up must not crash, setting
 // one value must change exactly that value and nothing else, and a file in
-// UTF-16 must come back as its own bytes, edits included.
+// UTF-16 of either byte order must come back as its own bytes, edits included.
 #include "settings/IniEncoding.h"
 #include "settings/IniText.h"
 
@@ -83,12 +83,17 @@ void CheckEdit(const tikora::IniText& before, const Name& target, const QByteArr
     Check(again.Bytes() == after.Bytes());
 }
 
-// A file that decodes exactly is encoded back to the same bytes, and an edit
-// of its text survives the way back through the file's own encoding.
+// A file that may be rewritten is encoded back to the same bytes, and an edit
+// of its text survives the way back through the file's own encoding. 8-bit
+// text may always be rewritten, unless a NUL among its first two bytes shows
+// it to be wide text without a byte-order mark.
 void CheckEncoding(const QByteArray& bytes) {
     const tikora::DecodedIni decoded = tikora::DecodeIni(bytes);
-    Check(decoded.exact || decoded.encoding == tikora::IniEncoding::Utf16Le);
-    if (!decoded.exact) {
+    const bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                      bytes.left(2).contains('\0');
+    Check(decoded.Rewritable() || wide);
+    if (!decoded.Rewritable()) {
+        Check(decoded.encoding != tikora::IniEncoding::Bytes || decoded.text == bytes);
         return;
     }
     Check(tikora::EncodeIni(decoded.text, decoded.encoding) == bytes);
@@ -96,7 +101,7 @@ void CheckEncoding(const QByteArray& bytes) {
     Check(text.SetValue("Default", "Basetime", "20"));
     const tikora::DecodedIni again =
         tikora::DecodeIni(tikora::EncodeIni(text.Bytes(), decoded.encoding));
-    Check(again.exact && again.encoding == decoded.encoding && again.text == text.Bytes());
+    Check(again.Rewritable() && again.encoding == decoded.encoding && again.text == text.Bytes());
 }
 
 } // namespace
@@ -108,5 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckEdit(text, Probes[(size / Probes.size()) % Probes.size()], ValueFrom(bytes));
     CheckEncoding(bytes);
     CheckEncoding("\xFF\xFE" + bytes); // the same bytes as UTF-16 code units
+    CheckEncoding("\xFE\xFF" + bytes); // and in the other byte order
     return 0;
 }

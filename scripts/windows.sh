@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the clock for 64-bit Windows and packs it as a zip a player unzips
-# and starts, and as an installer:
+# Builds the clock for 64-bit Windows and packs it with cpack as a zip a
+# player unzips and starts, and as an installer:
 #   scripts/windows.sh        builds build/windows/tikora-windows-x86_64.zip and
 #                             build/windows/tikora-setup-VERSION-x86_64.exe
 #   scripts/windows.sh test   also runs the tests under Wine
@@ -32,7 +32,7 @@ apt_get() {
 
 install_packages() {
     local packages=(
-        cmake ninja-build zip unzip dpkg-dev
+        cmake ninja-build unzip dpkg-dev
         qt6-base-dev qt6-base-dev-tools googletest
         g++-mingw-w64-x86-64-posix wine64 nsis librsvg2-bin python3-pefile
         xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick fonts-liberation
@@ -128,132 +128,18 @@ build_tikora() {
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(host_cmake_dir)" \
-        -DTIKORA_BUILD_BENCH=OFF \
+        -DTIKORA_BUILD_BENCH=OFF -DTIKORA_QT_SOURCE_VERSION="$qt_version" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/windows/run-under-wine.sh;$qt"
     cmake --build "$build/cross" --parallel "$jobs" --target "$target"
 }
 
-# imports FILE: the DLLs that FILE loads at start, by name.
-imports() {
-    "$triplet-objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'
-}
-
-# The DLLs shipped are those that tikora.exe and the platform plugin load,
-# followed through their own imports; the rest are Windows' own. The style
-# plugin gives the native look: Qt picks it by itself from styles/.
-dll_folders() {
-    echo "$qt/bin"
-    echo /usr/lib/gcc/$triplet/*-posix
-    echo "/usr/$triplet/lib"
-}
-
-find_dll() {
-    local name=$1 folder
-    for folder in $(dll_folders); do
-        if [ -f "$folder/$name" ]; then
-            echo "$folder/$name"
-            return
-        fi
-    done
-}
-
-plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
-
+# The zip and the installer, both made by cpack from the install rules
+# (app/windows/Package.cmake), which also check the libraries' notices.
 pack() {
-    local stage=$build/package/tikora
-    rm -rf "$build/package" "$zip"
-    mkdir -p "$stage"
-    # Qt puts a Windows build's programs at the top of the build folder, beside its DLLs.
-    cp "$build/cross/tikora.exe" "$stage/"
-    local queue=("$stage/tikora.exe") plugin file name found
-    for plugin in "${plugins[@]}"; do
-        mkdir -p "$stage/$(dirname "$plugin")"
-        cp "$qt/plugins/$plugin" "$stage/$plugin"
-        queue+=("$stage/$plugin")
-    done
-    while [ ${#queue[@]} -gt 0 ]; do
-        file=${queue[0]}
-        queue=("${queue[@]:1}")
-        for name in $(imports "$file"); do
-            [ -f "$stage/$name" ] && continue
-            found=$(find_dll "$name")
-            [ -n "$found" ] || continue
-            cp "$found" "$stage/$name"
-            queue+=("$stage/$name")
-        done
-    done
-    "$triplet-strip" --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
-    add_texts "$stage"
-    (cd "$build/package" && zip -q -r -X "$root/$zip" tikora)
-    echo "Packed $zip ($(stat -c %s "$zip") bytes; unpacked $(du -sb "$stage" | cut -f1) bytes):"
-    (cd "$stage" && find . -type f | sort | sed 's|^\./|  |')
-}
-
-# crlf SOURCE TARGET: a text file with Windows line ends, as Notepad expects.
-crlf() {
-    sed 's/\r$//; s/$/\r/' "$1" >"$2"
-}
-
-# The README, the project's licence, and the licences and notices of the
-# libraries shipped: Debian's copyright files of the very packages they were
-# built from, and the licence texts those name.
-add_texts() {
-    local stage=$1 licences=$1/licences
-    mkdir -p "$licences"
-    sed "s/@VERSION@/$version/" app/windows/README.txt >"$build/README.txt"
-    crlf "$build/README.txt" "$stage/README.txt"
-    crlf LICENSE "$stage/LICENSE.txt"
-    sed -e "s/@QT_VERSION@/${qt_version%%+*}/" -e "s/@QT_DEBIAN_VERSION@/$qt_version/" \
-        app/windows/THIRD-PARTY.txt >"$build/THIRD-PARTY.txt"
-    crlf "$build/THIRD-PARTY.txt" "$licences/README.txt"
-    crlf /usr/share/common-licenses/LGPL-3 "$licences/LGPL-3.0.txt"
-    crlf /usr/share/common-licenses/GPL-3 "$licences/GPL-3.0.txt"
-    crlf /usr/share/doc/libqt6core6/copyright "$licences/Qt-copyright.txt"
-    crlf /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright \
-        "$licences/GCC-runtime-copyright.txt"
-    crlf /usr/share/doc/mingw-w64-x86-64-dev/copyright "$licences/MinGW-w64-copyright.txt"
-    # Each library shipped must be named in the notices.
-    local dll
-    for dll in "$stage"/*.dll "$stage"/*/*.dll; do
-        dll=${dll#"$stage/"}
-        grep -qF "${dll//\//\\}" "$licences/README.txt" || {
-            echo "$dll is shipped but not named in app/windows/THIRD-PARTY.txt" >&2
-            return 1
-        }
-    done
-}
-
-# The installer installs the unpacked zip's files and its uninstaller removes
-# exactly those: both lists are written here from the staged folder.
-installer_file_lists() {
-    local stage=$1 folder file
-    echo '!macro InstallFiles'
-    while IFS= read -r folder; do
-        echo "    SetOutPath \"\$INSTDIR${folder:+\\${folder//\//\\}}\""
-        find "$stage/$folder" -maxdepth 1 -type f | sort | while IFS= read -r file; do
-            echo "    File \"$(realpath "$file")\""
-        done
-    done < <(cd "$stage" && find . -type d | sed 's|^\.||; s|^/||' | sort)
-    echo '!macroend'
-    echo '!macro RemoveFiles'
-    (cd "$stage" && find . -type f | sed 's|^\./||' | sort) | while IFS= read -r file; do
-        echo "    Delete \"\$INSTDIR\\${file//\//\\}\""
-    done
-    # Deepest first; RMDir leaves a folder that still holds something.
-    (cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||' | sort -r) | while IFS= read -r folder; do
-        echo "    RMDir \"\$INSTDIR\\${folder//\//\\}\""
-    done
-    echo '!macroend'
-}
-
-make_installer() {
-    local stage=$build/package/tikora lists=$build/package/files.nsh
-    rm -f "$setup"
-    installer_file_lists "$stage" >"$lists"
-    makensis -V2 -INPUTCHARSET UTF8 \
-        -DDEFINES="$root/$build/cross/app/installer-defines.nsh" -DFILES="$root/$lists" \
-        -DLICENSE="$root/$stage/LICENSE.txt" -DOUTFILE="$root/$setup" app/windows/installer.nsi
-    echo "Made $setup ($(stat -c %s "$setup") bytes)"
+    rm -rf "$zip" "$setup" "$build/_CPack_Packages"
+    cpack --config "$build/cross/CPackConfig.cmake" -B "$build"
+    echo "Packed $zip ($(stat -c %s "$zip") bytes) and $setup ($(stat -c %s "$setup") bytes):"
+    unzip -Z1 "$zip" | grep -v '/$' | sed 's|^tikora/|  |' | sort
 }
 
 # Every group runs even when an earlier one fails; the run fails if any did.
@@ -268,7 +154,8 @@ run_tests() {
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build/cross" --output-on-failure \
         --timeout 300 -j "$jobs" || failed+=("unit and widget tests")
     end_prefix
-    /usr/bin/python3 tests/windows/resources.py "$build/package/tikora/tikora.exe" "$version" ||
+    unzip -q -o "$zip" tikora/tikora.exe -d "$test_prefix"
+    /usr/bin/python3 tests/windows/resources.py "$test_prefix/tikora/tikora.exe" "$version" ||
         failed+=("resources.py")
     local script
     for script in tests/windows/e2e-*.sh; do
@@ -291,7 +178,6 @@ build_tikora tikora
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/cross/CMakeCache.txt")
 setup=$build/tikora-setup-$version-x86_64.exe
 pack
-make_installer
 if [ "$mode" = test ]; then
     run_tests
 fi

@@ -4,6 +4,7 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsPlace.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <array>
 #include <string>
@@ -87,9 +88,17 @@ QStringList LoadSettings(const QString& path, SettingsFields& fields) {
     return messages;
 }
 
-bool SaveSettings(const QString& path, const SettingsFields& fields) {
-    if (!PrepareSettingsFolder(path)) {
-        return false;
+IniWriteResult SaveSettings(const QString& path, const SettingsFields& fields) {
+    if (path.isEmpty()) {
+        return {QStringLiteral("the time control was not saved: there is no folder for %1 (%2)")
+                    .arg(FromView(SettingsFileName), NoSettingsPathReason())};
+    }
+    const auto notSaved = [&path](const QString& reason) {
+        return IniWriteResult{QStringLiteral("the time control was not saved in %1: %2")
+                                  .arg(QDir::toNativeSeparators(path), reason)};
+    };
+    if (const store::Outcome folder = PrepareSettingsFolder(path); !folder) {
+        return notSaved(QStringLiteral("its folder could not be made: ") + ErrorText(folder.error));
     }
     std::array<std::string, TimeControlFields.size()> texts;
     std::array<IniEntry, TimeControlFields.size()> entries;
@@ -97,7 +106,8 @@ bool SaveSettings(const QString& path, const SettingsFields& fields) {
         texts[i] = StoredText(TimeControlFields[i], fields);
         entries[i] = {Bytes(TimeControlFields[i].keyAsWritten), Bytes(texts[i])};
     }
-    return WriteIniStrings(path, Bytes(SettingsSection), entries);
+    const IniWriteResult written = WriteIniStrings(path, Bytes(SettingsSection), entries);
+    return written ? written : notSaved(written.failure);
 }
 
 } // namespace tikora

@@ -4,9 +4,10 @@
 //
 // Knows nothing of widgets: it goes through SettingsFields. Shows no message
 // itself; LoadSettings hands its complaints back for the window to show, and
-// SaveSettings only tells whether the save reached the file.
+// SaveSettings tells whether the save reached the file, or why not.
 #pragma once
 
+#include "settings/IniFile.h"
 #include "settings/SettingsFields.h"
 
 #include <QString>
@@ -26,7 +27,8 @@ QStringList LoadSettings(const QString& path, SettingsFields& fields);
 
 // Writes the five keys in order with the fields' values as they stand, in one
 // save of the file (WriteIniStrings), after making the user's folder when the
-// file goes there: all five land, or none and false.
-bool SaveSettings(const QString& path, const SettingsFields& fields);
+// file goes there: all five land, or none, and the failure is a sentence for
+// standard error naming the file (or the want of one) and the reason.
+IniWriteResult SaveSettings(const QString& path, const SettingsFields& fields);
 
 } // namespace tikora

@@ -4,8 +4,9 @@
 // Reading never creates the file, never fails and never waits: a missing or
 // unreadable file, section or key gives the default, and so does anything at
 // the path that is not a regular file, a symbolic link included. The file may
-// be in UTF-8 (or any 8-bit text) or in UTF-16 LE with its byte-order mark
-// (IniEncoding.h), and is written back in its own encoding.
+// be in UTF-8 (or any 8-bit text) or in UTF-16 with its byte-order mark
+// (IniEncoding.h), and is written back in its own encoding; a file in an
+// encoding the clock does not read is never written.
 //
 // Each write reads the file, edits its values and replaces the whole file
 // atomically, all in one turn of the folder's saves (store/StoredFile.h), so a
@@ -22,6 +23,7 @@
 #include <QString>
 #include <filesystem>
 #include <span>
+#include <system_error>
 
 namespace tikora {
 
@@ -51,13 +53,24 @@ inline constexpr qint64 MaxIniFileSize = 1024 * 1024;
 QByteArray ReadIniString(const QString& path, QByteArrayView section, QByteArrayView key,
                          QByteArrayView defaultValue);
 
+// The system's words for an error, in one line (Windows ends them in a line
+// break).
+QString ErrorText(const std::error_code& error);
+
+// How a write ended: landed, or not and why, in words for a message.
+struct IniWriteResult {
+    QString failure; // empty when the write landed
+
+    explicit operator bool() const { return failure.isEmpty(); }
+};
+
 // Creates the file, the section or the key as needed and replaces an existing
-// value in place. False when the file could not be read whole, is read-only or
-// is UTF-16 that is not valid, the value cannot be stored (IniText::SetValue),
-// the new file would pass MaxIniFileSize or could not be written; the old file
-// then stands unchanged.
-bool WriteIniString(const QString& path, QByteArrayView section, QByteArrayView key,
-                    QByteArrayView value);
+// value in place. Fails when the file could not be read whole, is read-only or
+// in an encoding it would not come back in, the value cannot be stored
+// (IniText::SetValue), the new file would pass MaxIniFileSize or could not be
+// written; the old file then stands unchanged.
+IniWriteResult WriteIniString(const QString& path, QByteArrayView section, QByteArrayView key,
+                              QByteArrayView value);
 
 struct IniEntry {
     QByteArrayView key;
@@ -65,9 +78,9 @@ struct IniEntry {
 };
 
 // Writes every entry, in order, as WriteIniString would, in one read and one
-// replace: all of them land or none. False, the file unchanged, where any one
+// replace: all of them land or none. Fails, the file unchanged, where any one
 // write would fail or the new file would pass MaxIniFileSize.
-bool WriteIniStrings(const QString& path, QByteArrayView section,
-                     std::span<const IniEntry> entries);
+IniWriteResult WriteIniStrings(const QString& path, QByteArrayView section,
+                               std::span<const IniEntry> entries);
 
 } // namespace tikora

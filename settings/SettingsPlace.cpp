@@ -50,14 +50,46 @@ std::optional<QString> BesideTheProgram() {
     return here ? name : std::nullopt;
 }
 
-// Qt's configuration folder for the user, unless the environment gave a
-// relative one (which would land in the working folder), bytes that are not
-// text (which would name another folder), or no home folder, for which Qt
-// names a folder at the filesystem's root.
-QString PerUserFile() {
+// The user's configuration folder, or why there is none. On Windows Qt's
+// (the local application data folder). Elsewhere as the XDG rules name it:
+// XDG_CONFIG_HOME, unless it is unset, empty or relative, which the rules say
+// to ignore, else ~/.config. Never a folder named by bytes that are not text
+// (which would name another folder), nor /.config for a home that is the
+// root or none, where Qt would put it.
+struct ConfigFolder {
+    QString path;
+    QString missing; // why there is none
+};
+
+ConfigFolder UsersConfigFolder() {
+#ifdef Q_OS_WIN
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (!QDir::isAbsolutePath(config) || config.contains(QChar::ReplacementCharacter) ||
-        QFileInfo(config).dir().isRoot()) {
+    if (!QDir::isAbsolutePath(config) || QFileInfo(config).dir().isRoot()) {
+        return {{}, QStringLiteral("the local application data folder is not known")};
+    }
+    return {config, {}};
+#else
+    const QString configHome = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+    if (QDir::isAbsolutePath(configHome)) {
+        if (configHome.contains(QChar::ReplacementCharacter)) {
+            return {{}, QStringLiteral("XDG_CONFIG_HOME is not valid UTF-8")};
+        }
+        return {QDir::cleanPath(configHome), {}};
+    }
+    const QString home = QFile::decodeName(qgetenv("HOME"));
+    if (!QDir::isAbsolutePath(home) || QDir(home).isRoot()) {
+        return {{}, QStringLiteral("HOME is not set to a folder below the filesystem's root")};
+    }
+    if (home.contains(QChar::ReplacementCharacter)) {
+        return {{}, QStringLiteral("HOME is not valid UTF-8")};
+    }
+    return {QDir::cleanPath(home + QStringLiteral("/.config")), {}};
+#endif
+}
+
+QString PerUserFile() {
+    const QString config = UsersConfigFolder().path;
+    if (config.isEmpty()) {
         return {};
     }
     return QDir::cleanPath(config + QLatin1Char('/') + PerUserFolderName + QLatin1Char('/') +
@@ -75,11 +107,15 @@ QString SettingsFilePath(SettingsPlaces places) {
     return PerUserFile();
 }
 
-bool PrepareSettingsFolder(const QString& path) {
-    if (path.isEmpty()) {
-        return false;
+QString NoSettingsPathReason() {
+    return UsersConfigFolder().missing;
+}
+
+store::Outcome PrepareSettingsFolder(const QString& path) {
+    if (path != PerUserFile()) {
+        return {};
     }
-    return path != PerUserFile() || store::MakePrivateFolder(StorePath(QFileInfo(path).path()));
+    return store::MakePrivateFolder(StorePath(QFileInfo(path).path()));
 }
 
 } // namespace tikora

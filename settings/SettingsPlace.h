@@ -9,6 +9,8 @@
 // always, so that nothing is ever written among the installed files.
 #pragma once
 
+#include "settings/store/Outcome.h"
+
 #include <QString>
 
 namespace tikora {
@@ -23,8 +25,12 @@ enum class SettingsPlaces {
 // then the defaults are read and nothing is written.
 QString SettingsFilePath(SettingsPlaces places = SettingsPlaces::BesideTheProgramFirst);
 
-// Makes the user's folder when the path is in it; true when a save to the
+// Why the user's folder cannot be named, such as "HOME is not set to an
+// absolute path", in words for a message; empty when it can.
+QString NoSettingsPathReason();
+
+// Makes the user's folder when the path is in it; done when a save to the
 // path may go ahead.
-bool PrepareSettingsFolder(const QString& path);
+store::Outcome PrepareSettingsFolder(const QString& path);
 
 } // namespace tikora

@@ -1,8 +1,8 @@
-// The time source of the tick schedule: a clock that only ever moves forward.
-//
-// SteadyClock reads std::chrono::steady_clock (CLOCK_MONOTONIC on Linux),
-// which does not count a machine's suspend and is never set by the user or
-// NTP. Tests put a clock of their own in its place to drive time by hand.
+// The time source of the tick schedule: a clock that only ever moves forward,
+// is never set by the user or by NTP, and counts only the time the machine is
+// awake, so a game left running through a suspend or a hibernation charges
+// neither player for it. Tests put a clock of their own in its place to
+// drive time by hand.
 #pragma once
 
 #include <chrono>
@@ -16,17 +16,12 @@ public:
     virtual std::chrono::nanoseconds Now() const = 0;
 };
 
-class SteadyClock final : public MonotonicClock {
-public:
-    std::chrono::nanoseconds Now() const override {
-        return std::chrono::steady_clock::now().time_since_epoch();
-    }
-};
+// The one clock the program's ticks run on, the system's own (one source
+// file per system): on Linux CLOCK_MONOTONIC, on Windows the unbiased
+// interrupt time.
+const MonotonicClock& SystemClock();
 
-// The one steady clock the program's ticks run on.
-inline const MonotonicClock& SystemClock() {
-    static const SteadyClock clock;
-    return clock;
-}
+// The name of the system function the system clock reads.
+const char* SystemClockSource();
 
 } // namespace tikora

@@ -75,29 +75,21 @@ void TickTimer::DeliverDueTicks() {
         return;
     }
     const nanoseconds now = clock_.Now();
-    if (DueTicks(now) > BurstTicks()) {
-        // A stall this long is not a busy machine but a stopped one: a
-        // debugger, SIGSTOP, a paused VM. Charging it all would flag the
-        // player whose clock runs for the machine's fault, so catch up on
-        // one burst only and let the schedule go on from now.
-        origin_ = now - BurstTicks() * interval_;
-        delivered_ = 0;
-    }
-    const std::int64_t last = delivered_ + DueTicks(now);
-    // Armed before the handlers run, so a handler that runs a nested event
-    // loop still gets the ticks that come due meanwhile.
-    ArmWake(last + 1, now);
-    const std::uint64_t schedule = scheduleId_;
-    ++delivering_;
-    while (delivered_ < last) {
-        ++delivered_;
-        emit Timeout();
+    const std::int64_t due = DueTicks(now);
+    // Counted and re-armed before the handlers run, so a handler that runs a
+    // nested event loop gets only the ticks that come due meanwhile.
+    delivered_ += due;
+    ArmWake(delivered_ + 1, now);
+    if (due > 0) {
+        const std::uint64_t schedule = scheduleId_;
+        ++delivering_;
+        emit Timeout(due);
+        --delivering_;
         if (!enabled_ || scheduleId_ != schedule) {
-            --delivering_;
             return; // a handler stopped the timer or started a fresh schedule
         }
     }
-    if (--delivering_ == 0) {
+    if (delivering_ == 0) {
         ArmPlannedWake();
     }
 }
@@ -122,8 +114,8 @@ std::int64_t TickTimer::DueTicks(nanoseconds now) const {
     return elapsed - delivered_;
 }
 
-std::int64_t TickTimer::BurstTicks() const {
-    return std::max<std::int64_t>(1, BurstLimit / interval_);
+std::int64_t TickTimer::LongestSleepTicks() const {
+    return std::max<std::int64_t>(1, LongestSleep / interval_);
 }
 
 void TickTimer::StartSchedule() {
@@ -140,7 +132,8 @@ void TickTimer::ArmWake(std::int64_t tick, nanoseconds now) {
 }
 
 void TickTimer::ArmPlannedWake() {
-    const std::int64_t ahead = plan_ ? std::clamp<std::int64_t>(plan_(), 1, BurstTicks()) : 1;
+    const std::int64_t ahead =
+        plan_ ? std::clamp<std::int64_t>(plan_(), 1, LongestSleepTicks()) : 1;
     ArmWake(delivered_ + ahead, clock_.Now());
 }
 

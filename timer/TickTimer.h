@@ -2,19 +2,21 @@
 //
 // TickTimer keeps a schedule on a monotonic clock: the n-th tick after it was
 // enabled is due at enable time + n x interval. Whenever it wakes it emits
-// Timeout() once for every tick that has come due since the last one, so a
-// handler that counts ticks always counts the whole intervals elapsed, even
-// when the event loop was busy. It never emits a tick before it is due.
+// Timeout(count) with the number of ticks that have come due since the last
+// emission, so a handler that counts them always counts the whole intervals
+// elapsed, however long the event loop was held up: a busy machine, a
+// debugger, SIGSTOP. A stall of any length is one emission, which the handler
+// applies in one step, so catching up never holds up the window. It never
+// emits a tick before it is due.
 //
 // Enabling from off starts a fresh schedule; disabling stops at once and drops
 // every tick not yet emitted; setting the state it already has changes
-// nothing. It does not measure or correct the handler's own run time, and
-// after a stall of more than BurstLimit it does not charge the time beyond it.
+// nothing. It does not measure or correct the handler's own run time.
 //
 // A wake plan lets it sleep through ticks that would change nothing the user
-// sees: those ticks are still emitted, all of them and in order, at the next
-// wake-up or at the next CatchUp, which the owner calls before it handles a
-// user event. Without a plan it wakes at every tick.
+// sees: those ticks are still emitted, all of them, at the next wake-up or at
+// the next CatchUp, which the owner calls before it handles a user event.
+// Without a plan it wakes at every tick.
 #pragma once
 
 #include "timer/MonotonicClock.h"
@@ -33,8 +35,8 @@ class TickTimer : public QObject {
 
 public:
     static constexpr std::chrono::milliseconds DefaultInterval{100};
-    // The most time one wake-up catches up on; see DeliverDueTicks.
-    static constexpr std::chrono::seconds BurstLimit{10};
+    // The longest the wake-up sleeps, whatever the plan says.
+    static constexpr std::chrono::seconds LongestSleep{10};
 
     explicit TickTimer(QObject* parent = nullptr);
     // The clock must outlive the timer.
@@ -49,7 +51,7 @@ public:
     bool IsEnabled() const { return enabled_; }
 
     // Gives the number of ticks after the last one emitted at which the next
-    // wake-up is due; taken as 1 to BurstLimit. Empty: every tick.
+    // wake-up is due; taken as 1 to LongestSleep. Empty: every tick.
     using WakePlan = std::function<std::int64_t()>;
     void SetWakePlan(WakePlan plan);
     // Re-arms the wake-up for what the plan says now; call it when the
@@ -76,12 +78,14 @@ public:
     std::chrono::nanoseconds TimeToNextTick() const;
 
 signals:
-    void Timeout();
+    // `ticks` (at least 1) have come due since the last emission, to be
+    // counted as that many ticks in a row.
+    void Timeout(std::int64_t ticks);
 
 private:
     std::chrono::nanoseconds DueTime(std::int64_t tick) const;
     std::int64_t DueTicks(std::chrono::nanoseconds now) const;
-    std::int64_t BurstTicks() const;
+    std::int64_t LongestSleepTicks() const;
     void StartSchedule();
     // Wakes up when the given tick of the schedule is due.
     void ArmWake(std::int64_t tick, std::chrono::nanoseconds now);
@@ -100,7 +104,7 @@ private:
     std::optional<std::chrono::milliseconds> armedDelay_;
     std::int64_t wakeTick_ = 0;
     WakePlan plan_;
-    // Deliveries in progress; more than one inside a handler's nested loop.
+    // Emissions in progress; more than one inside a handler's nested loop.
     int delivering_ = 0;
     std::int64_t wakeUps_ = 0;
 };

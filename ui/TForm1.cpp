@@ -19,9 +19,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdio>
 #include <exception>
 
 namespace tikora {
@@ -113,9 +115,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// A failed save is swallowed: the window closes as usual.
+// A failed save shows no box, which would hold up a shutdown: the window
+// closes as usual, and standard error says what was not kept and why.
 void TForm1::FormClose() {
-    SaveSettings(settingsPath_, *this);
+    if (const IniWriteResult saved = SaveSettings(settingsPath_, *this); !saved) {
+        const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+        std::fprintf(stderr, "%s: %s\n",
+                     qPrintable(program.isEmpty() ? QStringLiteral("tikora") : program),
+                     qPrintable(saved.failure));
+    }
 }
 
 // --- Keys and focus ---------------------------------------------------------
@@ -230,7 +238,8 @@ void TForm1::ConnectHandlers() {
     bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
     bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
     bind(CheckBox40Moves, &QCheckBox::toggled, &TForm1::CheckBox40MovesClick);
-    bind(Timer1, &TickTimer::Timeout, &TForm1::Timer1Timer);
+    connect(Timer1, &TickTimer::Timeout, this,
+            [this](std::int64_t ticks) { Guarded(this, [&] { Timer1Timer(ticks); }); });
     bind(panel1Layout_, &AnchorLayout::Applied, &TForm1::Panel1Resize);
     // The gauges follow the start time at the next tick.
     connect(SpinEdit1->Editor(), &QLineEdit::textChanged, Timer1, &TickTimer::Replan);
@@ -275,8 +284,10 @@ void TForm1::CheckBox40MovesClick() {
     SetControlEnabled(SpinEditMoves, checked);
 }
 
-void TForm1::Timer1Timer() {
-    engine_.Tick();
+// The ticks the timer slept through, or a stall of the whole program, are
+// counted in one step.
+void TForm1::Timer1Timer(std::int64_t ticks) {
+    engine_.RunTicks(ticks);
 }
 
 // --- ClockHost --------------------------------------------------------------

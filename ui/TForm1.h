@@ -113,7 +113,7 @@ private:
     void Button4Click();
     void Button5Click();
     void CheckBox40MovesClick();
-    void Timer1Timer();
+    void Timer1Timer(std::int64_t ticks);
     void Panel1Resize();
 
     bool DroppedByTimeOut(QObject* receiver, const QEvent& event);

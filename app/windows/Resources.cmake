@@ -1,7 +1,6 @@
 # The Windows executable's resources: an icon rendered from the SVG at build
 # time, the embedded manifest and the version information, all compiled by
-# the resource compiler into tikora.exe. Also writes the installer's
-# definitions, so that the installer states the same version and publisher.
+# the resource compiler into tikora.exe.
 find_program(TIKORA_RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(TIKORA_IMAGEMAGICK NAMES convert-im6.q16 magick convert REQUIRED)
 
@@ -39,8 +38,6 @@ set(TIKORA_FILE_DESCRIPTION "Tikora chess clock")
 set(TIKORA_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/tikora.manifest)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tikora.manifest.in ${TIKORA_MANIFEST} @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tikora.rc.in ${CMAKE_CURRENT_BINARY_DIR}/tikora.rc @ONLY)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/installer-defines.nsh.in
-               ${CMAKE_CURRENT_BINARY_DIR}/installer-defines.nsh @ONLY)
 
 set(rc ${CMAKE_CURRENT_BINARY_DIR}/tikora.rc)
 set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${TIKORA_ICO};${TIKORA_MANIFEST}")

@@ -1,8 +1,10 @@
 // Where the settings file can go, at the level of the operating system and
 // without Qt: the running executable's real path, whether a name is taken,
 // whether the user may create a file, and a folder private to the user. A
-// POSIX and a Win32 implementation.
+// POSIX and a Win32 implementation, which the build chooses.
 #pragma once
+
+#include "settings/store/Outcome.h"
 
 #include <filesystem>
 #include <optional>
@@ -28,7 +30,8 @@ NameState StateOfName(const std::filesystem::path& path);
 bool MayCreate(const std::filesystem::path& path);
 
 // Makes the folder and any of its parents that are missing, each readable and
-// writable by the user alone. True when the folder stands afterwards.
-bool MakePrivateFolder(const std::filesystem::path& folder);
+// writable by the user alone. Done when the folder stands afterwards; else
+// the reason of the step that failed, such as a file where a folder should be.
+Outcome MakePrivateFolder(const std::filesystem::path& folder);
 
 } // namespace tikora::store

@@ -1,6 +1,6 @@
-#ifndef _WIN32
-
+// Folders.h and its primitives on POSIX.
 #include "settings/store/Folders.h"
+#include "settings/store/System.h"
 
 #include <cerrno>
 #include <climits>
@@ -40,18 +40,13 @@ bool MayCreate(const std::filesystem::path& path) {
     return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-bool MakePrivateFolder(const std::filesystem::path& folder) {
-    std::filesystem::path made = folder.root_path();
-    for (const std::filesystem::path& part : folder.relative_path()) {
-        made /= part;
-        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
-            return false;
-        }
-    }
+bool IsFolder(const std::filesystem::path& path) {
     struct stat status {};
-    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool MakeFolder(const std::filesystem::path& path) {
+    return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
 } // namespace tikora::store
-
-#endif

@@ -1,6 +1,6 @@
-#ifdef _WIN32
-
+// Folders.h and its primitives on Win32.
 #include "settings/store/Folders.h"
+#include "settings/store/System.h"
 
 #include <string>
 #include <windows.h>
@@ -10,11 +10,6 @@ namespace {
 
 // The longest path Win32 hands out, with the \\?\ form.
 constexpr DWORD LongestPath = 32768;
-
-bool IsFolder(const std::filesystem::path& path) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
 
 } // namespace
 
@@ -52,20 +47,15 @@ bool MayCreate(const std::filesystem::path& path) {
     return true;
 }
 
-// Folders that stand are passed over, not made again: making one where the
-// user may not write fails even when it exists. A folder under the user's
-// profile inherits its access list, which gives the user alone the right to it.
-bool MakePrivateFolder(const std::filesystem::path& folder) {
-    std::filesystem::path made = folder.root_path();
-    for (const std::filesystem::path& part : folder.relative_path()) {
-        made /= part;
-        if (!IsFolder(made) && !::CreateDirectoryW(made.c_str(), nullptr)) {
-            return false;
-        }
-    }
-    return IsFolder(folder);
+bool IsFolder(const std::filesystem::path& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A folder under the user's profile inherits its access list, which gives the
+// user alone the right to it.
+bool MakeFolder(const std::filesystem::path& path) {
+    return ::CreateDirectoryW(path.c_str(), nullptr) != 0;
 }
 
 } // namespace tikora::store
-
-#endif

@@ -1,6 +1,7 @@
 // The settings file at the level of the operating system, without Qt: one
 // read that never follows a link and never blocks, and an atomic replace in
-// the file's own folder. A POSIX and a Win32 implementation.
+// the file's own folder. Its steps are written once (StoredFile.cpp) over each
+// platform's primitives (System.h).
 //
 // Knows nothing of INI text or encodings. The replace writes a temporary file
 // of a fixed name beside the file (so a killed save leaves at most one, which
@@ -20,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tikora::store {
 
@@ -50,12 +52,32 @@ struct SaveFaults {
 // nothing to leave it as it stands.
 using Edit = std::function<std::optional<std::string>(const StoredFile& read)>;
 
+// Why a save failed, where no call of the system did: otherwise the reason is
+// that call's error (a full disk, a folder that refuses new files).
+enum class SaveError {
+    NoFileName = 1, // the path ends in a folder
+    Busy,           // another save of the folder held its turn for ten seconds
+    NotAFile,       // a folder or something else that is no file stands there
+    ReadOnly,       // the file has no write permission
+    NothingToSave,  // the edit gave nothing
+};
+
+std::error_code make_error_code(SaveError error);
+
 // Reads the file (as ReadStoredFile, up to `limit`) and replaces it with what
 // `edit` makes of it (as ReplaceStoredFile), all in one turn of the folder's
 // saves: no other save of the folder comes between the read and the replace.
-// False when the edit gives nothing or the replace fails.
+// False when the edit gives nothing or the replace fails, with the reason in
+// `why`. A fault of `faults` fails as a full disk (a write) or a failing
+// device (the sync) would.
 bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
-                    const SaveFaults& faults = {});
+                    std::error_code& why, const SaveFaults& faults = {});
+
+inline bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
+                           const SaveFaults& faults = {}) {
+    std::error_code why;
+    return EditStoredFile(path, limit, edit, why, faults);
+}
 
 // Replaces the file at the path with `bytes`. False when a regular file there
 // is read-only, something that is neither a file nor a link stands there, or
@@ -77,3 +99,5 @@ inline std::filesystem::path SavingName(const std::filesystem::path& fileName) {
 }
 
 } // namespace tikora::store
+
+template <> struct std::is_error_code_enum<tikora::store::SaveError> : std::true_type {};

@@ -1,68 +1,28 @@
-#ifndef _WIN32
-
-#include "settings/store/StoredFile.h"
-#include "settings/store/Transfer.h"
+// The store's primitives on POSIX: descriptors, names opened relative to the
+// folder's own descriptor, and the folder's lock as the turn of its saves.
+#include "settings/store/System.h"
 
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-#include <utility>
 
 namespace tikora::store {
 namespace {
 
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1)
-        : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { Close(); }
-
-    int Get() const { return fd_; }
-    bool IsOpen() const { return fd_ >= 0; }
-    bool Close() {
-        const int fd = std::exchange(fd_, -1);
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
+int Fd(NativeHandle native) {
+    return static_cast<int>(native);
+}
 
 std::string FolderOf(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.parent_path();
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-Descriptor OpenFolder(const std::filesystem::path& path) {
-    return Descriptor(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-}
-
-// The system calls, tried again when a signal interrupts them.
-std::int64_t ReadSome(int fd, char* buffer, std::uint64_t size) {
-    ssize_t got = 0;
-    do {
-        got = ::read(fd, buffer, size);
-    } while (got < 0 && errno == EINTR);
-    return got;
-}
-
-std::int64_t WriteSome(int fd, const char* bytes, std::uint64_t size) {
-    ssize_t done = 0;
-    do {
-        done = ::write(fd, bytes, size);
-    } while (done < 0 && errno == EINTR);
-    return done;
-}
-
-// Saves of one folder's files take turns: each removes the temporary file a
-// killed save left, which must never be the one another clock is writing.
 // Waits a bounded time, so that a lock held for ever stops the save rather
 // than the clock. Where the folder cannot be locked at all (some network file
 // systems) the save goes on as before.
@@ -85,138 +45,144 @@ bool HasWriteBit(mode_t mode) {
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-// What stands at the name now, read without following a link.
-std::optional<struct stat> Existing(int folder, const char* name, bool& failed) {
-    struct stat status {};
-    if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
-        return status;
-    }
-    failed = errno != ENOENT;
-    return std::nullopt;
-}
-
-// The temporary file takes the old file's permissions, owner and group, as
-// far as the process may set them; what it may not set stays as created.
-void TakeOwnership(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    }
-    [[maybe_unused]] const int mode = ::fchmod(fd, old.st_mode & 07777);
-}
-
-bool WriteEvery(int fd, std::string_view bytes, const SaveFaults& faults) {
-    const auto writeSome = [fd](const char* data, std::uint64_t size) {
-        return WriteSome(fd, data, size);
-    };
-    return WriteAll(bytes, faults, writeSome);
-}
-
-bool Sync(int fd, const SaveFaults& faults) {
-    return !faults.syncFails && ::fsync(fd) == 0;
-}
-
-bool WriteTemporary(int fd, std::string_view bytes, const struct stat* old,
-                    const SaveFaults& faults) {
-    if (old != nullptr) {
-        TakeOwnership(fd, *old);
-    }
-    return WriteEvery(fd, bytes, faults) && Sync(fd, faults);
-}
-
-// A writable file in a folder the user may not write has no room for a
-// temporary file beside it, so it is rewritten where it stands: written over
-// from its start, cut to the new length, synced. A crash meanwhile can leave
-// it torn, which the replace never does. Only the file looked at before is
-// written: a link or another file swapped in since is left alone.
-bool WriteInPlace(int folder, const char* name, const struct stat& old, std::string_view bytes,
-                  const SaveFaults& faults) {
-    Descriptor file(
-        ::openat(folder, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    struct stat now {};
-    if (!file.IsOpen() || ::fstat(file.Get(), &now) != 0 || now.st_dev != old.st_dev ||
-        now.st_ino != old.st_ino) {
-        return false;
-    }
-    return WriteEvery(file.Get(), bytes, faults) &&
-           ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0 &&
-           Sync(file.Get(), faults) && file.Close();
-}
-
-// The folder refuses new files to this user, not for want of space or
-// because the filesystem is read-only.
-bool FolderRefusesNewFiles(int error) {
-    return error == EACCES || error == EPERM;
-}
-
-// The replace, made while this save holds the folder's turn.
-bool ReplaceInTurn(int folder, const std::filesystem::path& path, std::string_view bytes,
-                   const SaveFaults& faults) {
-    const std::string name = path.filename().string();
-    const std::string saving = SavingName(path.filename()).string();
-    bool failed = false;
-    const std::optional<struct stat> old = Existing(folder, name.c_str(), failed);
-    if (failed || (old && !S_ISREG(old->st_mode) && !S_ISLNK(old->st_mode))) {
-        return false;
-    }
-    const bool keepsOld = old && S_ISREG(old->st_mode);
-    if (keepsOld &&
-        (!HasWriteBit(old->st_mode) ||
-         ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)) {
-        return false; // read-only: the save stops here
-    }
-    ::unlinkat(folder, saving.c_str(), 0); // left by a save that was killed
-    Descriptor temporary(::openat(folder, saving.c_str(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!temporary.IsOpen()) {
-        return keepsOld && FolderRefusesNewFiles(errno) &&
-               WriteInPlace(folder, name.c_str(), *old, bytes, faults);
-    }
-    const bool written = WriteTemporary(temporary.Get(), bytes, keepsOld ? &*old : nullptr, faults);
-    if (!temporary.Close() || !written ||
-        ::renameat(folder, saving.c_str(), folder, name.c_str()) != 0) {
-        ::unlinkat(folder, saving.c_str(), 0);
-        return false;
-    }
-    ::fsync(folder); // the rename itself survives a power cut
-    return true;
-}
+constexpr int NoLinkNoWait = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
 
 } // namespace
 
-StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit) {
-    StoredFile file;
-    const Descriptor fd(
-        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!fd.IsOpen()) {
-        file.kind = errno == ENOENT  ? FileKind::Missing
-                    : errno == ELOOP ? FileKind::Link
-                                     : FileKind::Other;
-        return file;
-    }
-    struct stat status {};
-    if (::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        file.kind = FileKind::Other;
-        return file;
-    }
-    const auto readSome = [&fd](char* buffer, std::uint64_t size) {
-        return ReadSome(fd.Get(), buffer, size);
-    };
-    return ReadRegularFile(readSome, limit);
+std::error_code LastSystemError() {
+    return {errno, std::generic_category()};
 }
 
-bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
-                    const SaveFaults& faults) {
-    if (!path.has_filename()) {
-        return false;
+// The system calls, tried again when a signal interrupts them.
+std::int64_t File::ReadSome(char* buffer, std::uint64_t size) const {
+    ssize_t got = 0;
+    do {
+        got = ::read(Fd(native_), buffer, size);
+    } while (got < 0 && errno == EINTR);
+    return got;
+}
+
+std::int64_t File::WriteSome(const char* bytes, std::uint64_t size) const {
+    ssize_t done = 0;
+    do {
+        done = ::write(Fd(native_), bytes, size);
+    } while (done < 0 && errno == EINTR);
+    return done;
+}
+
+bool File::CutAt(std::uint64_t size) const {
+    return ::ftruncate(Fd(native_), static_cast<off_t>(size)) == 0;
+}
+
+bool File::Sync() const {
+    return ::fsync(Fd(native_)) == 0;
+}
+
+bool File::Close() {
+    const int fd = Fd(std::exchange(native_, -1));
+    return fd < 0 || ::close(fd) == 0;
+}
+
+Opened OpenToRead(const std::filesystem::path& path) {
+    Opened opened{FileKind::Regular, File(::open(path.c_str(), O_RDONLY | NoLinkNoWait))};
+    if (!opened.file.IsOpen()) {
+        opened.kind = errno == ENOENT  ? FileKind::Missing
+                      : errno == ELOOP ? FileKind::Link
+                                       : FileKind::Other;
+        return opened;
     }
-    const Descriptor folder = OpenFolder(path); // closing it ends the turn
-    if (!folder.IsOpen() || !TakeTurn(folder.Get())) {
-        return false;
+    struct stat status {};
+    if (::fstat(Fd(opened.file.Native()), &status) != 0 || !S_ISREG(status.st_mode)) {
+        opened.kind = FileKind::Other;
     }
-    const std::optional<std::string> bytes = edit(ReadStoredFile(path, limit));
-    return bytes && ReplaceInTurn(folder.Get(), path, *bytes, faults);
+    return opened;
+}
+
+// Closing the folder's descriptor ends the turn.
+Folder::Folder(const std::filesystem::path& file)
+    : turn_(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (turn_ < 0) {
+        error_ = LastSystemError();
+    } else if (!TakeTurn(Fd(turn_))) {
+        error_ = SaveError::Busy;
+    } else {
+        taken_ = true;
+    }
+}
+
+Folder::~Folder() {
+    if (turn_ >= 0) {
+        ::close(Fd(turn_));
+    }
+}
+
+// The effective user's rights, as the save will have them.
+Standing Folder::Look(const std::filesystem::path& name) const {
+    Standing standing;
+    struct stat status {};
+    if (::fstatat(Fd(turn_), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        standing.kind = errno == ENOENT ? FileKind::Missing : FileKind::Other;
+        standing.error = standing.kind == FileKind::Other ? LastSystemError() : std::error_code();
+        return standing;
+    }
+    standing.kind = S_ISREG(status.st_mode)   ? FileKind::Regular
+                    : S_ISLNK(status.st_mode) ? FileKind::Link
+                                              : FileKind::Other;
+    standing.writable = standing.kind == FileKind::Regular && HasWriteBit(status.st_mode);
+    // A write bit is not enough: the file may belong to another user, or
+    // stand on a read-only filesystem, which the reason then names.
+    if (standing.writable &&
+        ::faccessat(Fd(turn_), name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+        standing.writable = false;
+        standing.readOnly = LastSystemError();
+    }
+    standing.mode = status.st_mode & 07777;
+    standing.owner = status.st_uid;
+    standing.group = status.st_gid;
+    standing.device = status.st_dev;
+    standing.inode = status.st_ino;
+    return standing;
+}
+
+void Folder::Remove(const std::filesystem::path& name) const {
+    ::unlinkat(Fd(turn_), name.c_str(), 0);
+}
+
+// A folder refuses new files to this user, not for want of space or because
+// the filesystem is read-only.
+File Folder::Create(const std::filesystem::path& name, bool& refused) const {
+    File created(::openat(Fd(turn_), name.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    refused = !created.IsOpen() && (errno == EACCES || errno == EPERM);
+    return created;
+}
+
+File Folder::OpenInPlace(const std::filesystem::path& name, const Standing& looked) const {
+    File file(::openat(Fd(turn_), name.c_str(), O_WRONLY | NoLinkNoWait));
+    struct stat now {};
+    if (!file.IsOpen() || ::fstat(Fd(file.Native()), &now) != 0 || now.st_dev != looked.device ||
+        now.st_ino != looked.inode) {
+        return File();
+    }
+    return file;
+}
+
+bool Folder::Rename(const std::filesystem::path& from, const std::filesystem::path& to) const {
+    return ::renameat(Fd(turn_), from.c_str(), Fd(turn_), to.c_str()) == 0;
+}
+
+void Folder::Sync() const {
+    ::fsync(Fd(turn_));
+}
+
+// The owner and group first, as far as the process may set them (which may
+// clear the set-id bits), then the permissions.
+void HandOn(const File& file, const Standing& old) {
+    const int fd = Fd(file.Native());
+    if (::fchown(fd, old.owner, old.group) != 0) {
+        [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.group);
+    }
+    [[maybe_unused]] const int mode = ::fchmod(fd, static_cast<mode_t>(old.mode));
 }
 
 } // namespace tikora::store
-
-#endif

@@ -1,74 +1,35 @@
-#ifdef _WIN32
-
-#include "settings/store/StoredFile.h"
-#include "settings/store/Transfer.h"
+// The store's primitives on Win32: handles opened on reparse points
+// themselves, never through them, and a mutex named after the folder as the
+// turn of its saves.
+#include "settings/store/System.h"
 
 #include <string>
 #include <system_error>
-#include <utility>
 #include <windows.h>
 
 namespace tikora::store {
 namespace {
 
-// Closes a handle when it goes out of scope.
-class Handle {
-public:
-    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE)
-        : handle_(handle) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle() { Close(); }
+HANDLE AsHandle(NativeHandle handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
 
-    HANDLE Get() const { return handle_; }
-    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-    bool Close() {
-        const HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
-        return handle == INVALID_HANDLE_VALUE || ::CloseHandle(handle) != 0;
-    }
+NativeHandle AsNative(HANDLE handle) {
+    return reinterpret_cast<NativeHandle>(handle);
+}
 
-private:
-    HANDLE handle_;
-};
+// A file opened or made by CreateFileW; not open when it failed, and
+// GetLastError tells why.
+File OpenFile(const std::filesystem::path& path, DWORD access, DWORD share, DWORD disposition,
+              DWORD flags) {
+    return File(
+        AsNative(::CreateFileW(path.c_str(), access, share, nullptr, disposition, flags, nullptr)));
+}
 
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 bool IsLink(DWORD attributes) {
     return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-}
-
-std::int64_t ReadSome(HANDLE handle, char* buffer, std::uint64_t size) {
-    DWORD got = 0;
-    return ::ReadFile(handle, buffer, static_cast<DWORD>(size), &got, nullptr) ? std::int64_t{got}
-                                                                               : -1;
-}
-
-std::int64_t WriteSome(HANDLE handle, const char* bytes, std::uint64_t size) {
-    DWORD done = 0;
-    return ::WriteFile(handle, bytes, static_cast<DWORD>(size), &done, nullptr) ? std::int64_t{done}
-                                                                                : -1;
-}
-
-bool WriteEvery(HANDLE file, std::string_view bytes, const SaveFaults& faults) {
-    return WriteAll(bytes, faults, [file](const char* data, std::uint64_t size) {
-        return WriteSome(file, data, size);
-    });
-}
-
-bool Sync(HANDLE file, const SaveFaults& faults) {
-    return !faults.syncFails && ::FlushFileBuffers(file);
-}
-
-// The temporary file, not open when it cannot be made; GetLastError tells why.
-HANDLE CreateTemporary(const std::wstring& saving) {
-    return ::CreateFileW(saving.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-}
-
-bool WriteTemporary(HANDLE created, std::string_view bytes, const SaveFaults& faults) {
-    Handle file(created);
-    const bool written = WriteEvery(file.Get(), bytes, faults) && Sync(file.Get(), faults);
-    return file.Close() && written;
 }
 
 bool IsPlainFile(HANDLE handle) {
@@ -79,34 +40,10 @@ bool IsPlainFile(HANDLE handle) {
                                             FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
-// A writable file in a folder the user may not write has no room for a
-// temporary file beside it, so it is rewritten where it stands: written over
-// from its start, cut to the new length, flushed. A crash meanwhile can leave
-// it torn, which the replace never does. A link swapped in is not written
-// through.
-bool WriteInPlace(const std::wstring& target, std::string_view bytes, const SaveFaults& faults) {
-    Handle file(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    if (!file.IsOpen() || !IsPlainFile(file.Get())) {
-        return false;
-    }
-    const bool written = WriteEvery(file.Get(), bytes, faults) && ::SetEndOfFile(file.Get()) &&
-                         Sync(file.Get(), faults);
-    return file.Close() && written;
-}
-
 // The attributes a replaced file hands on to its replacement; read-only never
 // gets here, and a folder or link is not a file's to hand on.
 constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
                                  FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-// Renames over the old file in one step that reaches the disk before it
-// returns. MoveFileExW replaces a link or other reparse point itself, never
-// its target.
-bool RenameOver(const std::wstring& saving, const std::wstring& target) {
-    return ::MoveFileExW(saving.c_str(), target.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-}
 
 // A mutex's name may hold no backslash and is shorter than a path may be: the
 // folder's full path, in upper case as Windows compares names, goes into it
@@ -123,112 +60,146 @@ std::wstring TurnName(const std::filesystem::path& path) {
     return L"Local\\tikora-settings-" + std::to_wstring(hash);
 }
 
-// Saves of one folder's files take turns, as on POSIX, by a mutex named after
-// the folder. Windows hands a killed save's turn on (WAIT_ABANDONED); a turn
-// not had within ten seconds stops the save, and where no mutex can be made
-// the save goes on without one.
-class Turn {
-public:
-    explicit Turn(const std::filesystem::path& path)
-        : mutex_(::CreateMutexW(nullptr, FALSE, TurnName(path).c_str())) {
-        if (mutex_ != nullptr) {
-            const DWORD waited = ::WaitForSingleObject(mutex_, 10000);
-            held_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
-        }
-    }
-    Turn(const Turn&) = delete;
-    Turn& operator=(const Turn&) = delete;
-    ~Turn() {
-        if (held_) {
-            ::ReleaseMutex(mutex_);
-        }
-        if (mutex_ != nullptr) {
-            ::CloseHandle(mutex_);
-        }
-    }
-
-    bool Taken() const { return held_ || mutex_ == nullptr; }
-
-private:
-    HANDLE mutex_;
-    bool held_ = false;
-};
-
-// The replace, made while this save holds the folder's turn.
-bool ReplaceInTurn(const std::filesystem::path& path, std::string_view bytes,
-                   const SaveFaults& faults) {
-    const std::wstring target = path.wstring();
-    const std::wstring saving = (path.parent_path() / SavingName(path.filename())).wstring();
-    const DWORD attributes = ::GetFileAttributesW(target.c_str());
-    const bool missing = attributes == INVALID_FILE_ATTRIBUTES;
-    if (missing && ::GetLastError() != ERROR_FILE_NOT_FOUND) {
-        return false;
-    }
-    const bool link = !missing && IsLink(attributes);
-    if (!missing && !link &&
-        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
-        return false; // read-only: the save stops here
-    }
-    ::DeleteFileW(saving.c_str()); // left by a save that was killed
-    const HANDLE created = CreateTemporary(saving);
-    if (created == INVALID_HANDLE_VALUE) {
-        const bool refused = ::GetLastError() == ERROR_ACCESS_DENIED;
-        return !missing && !link && refused && WriteInPlace(target, bytes, faults);
-    }
-    const bool written = WriteTemporary(created, bytes, faults);
-    if (written && !missing && !link) {
-        const DWORD kept = attributes & KeptAttributes;
-        ::SetFileAttributesW(saving.c_str(), kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL);
-    }
-    if (!written || !RenameOver(saving, target)) {
-        ::DeleteFileW(saving.c_str());
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
-StoredFile ReadStoredFile(const std::filesystem::path& path, std::uint64_t limit) {
-    StoredFile file;
-    const Handle handle(::CreateFileW(path.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    if (!handle.IsOpen()) {
-        const DWORD error = ::GetLastError();
-        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-        file.kind = missing ? FileKind::Missing : FileKind::Other;
-        return file;
-    }
-    BY_HANDLE_FILE_INFORMATION information{};
-    if (::GetFileType(handle.Get()) != FILE_TYPE_DISK ||
-        !::GetFileInformationByHandle(handle.Get(), &information) ||
-        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        file.kind = FileKind::Other;
-        return file;
-    }
-    if (IsLink(information.dwFileAttributes)) {
-        file.kind = FileKind::Link;
-        return file;
-    }
-    const auto readSome = [&handle](char* buffer, std::uint64_t size) {
-        return ReadSome(handle.Get(), buffer, size);
-    };
-    return ReadRegularFile(readSome, limit);
+std::error_code LastSystemError() {
+    return {static_cast<int>(::GetLastError()), std::system_category()};
 }
 
-bool EditStoredFile(const std::filesystem::path& path, std::uint64_t limit, const Edit& edit,
-                    const SaveFaults& faults) {
-    if (!path.has_filename()) {
-        return false;
+std::int64_t File::ReadSome(char* buffer, std::uint64_t size) const {
+    DWORD got = 0;
+    return ::ReadFile(AsHandle(native_), buffer, static_cast<DWORD>(size), &got, nullptr)
+               ? std::int64_t{got}
+               : -1;
+}
+
+std::int64_t File::WriteSome(const char* bytes, std::uint64_t size) const {
+    DWORD done = 0;
+    return ::WriteFile(AsHandle(native_), bytes, static_cast<DWORD>(size), &done, nullptr)
+               ? std::int64_t{done}
+               : -1;
+}
+
+bool File::CutAt(std::uint64_t size) const {
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(size);
+    return ::SetFilePointerEx(AsHandle(native_), end, nullptr, FILE_BEGIN) &&
+           ::SetEndOfFile(AsHandle(native_));
+}
+
+bool File::Sync() const {
+    return ::FlushFileBuffers(AsHandle(native_)) != 0;
+}
+
+bool File::Close() {
+    const HANDLE handle = AsHandle(std::exchange(native_, -1));
+    return handle == INVALID_HANDLE_VALUE || ::CloseHandle(handle) != 0;
+}
+
+Opened OpenToRead(const std::filesystem::path& path) {
+    Opened opened{FileKind::Regular, OpenFile(path, GENERIC_READ, ShareAll, OPEN_EXISTING,
+                                              FILE_FLAG_OPEN_REPARSE_POINT)};
+    if (!opened.file.IsOpen()) {
+        const DWORD error = ::GetLastError();
+        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        opened.kind = missing ? FileKind::Missing : FileKind::Other;
+        return opened;
     }
-    const Turn turn(path);
-    if (!turn.Taken()) {
-        return false;
+    const HANDLE handle = AsHandle(opened.file.Native());
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (::GetFileType(handle) != FILE_TYPE_DISK ||
+        !::GetFileInformationByHandle(handle, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        opened.kind = FileKind::Other;
+    } else if (IsLink(information.dwFileAttributes)) {
+        opened.kind = FileKind::Link;
     }
-    const std::optional<std::string> bytes = edit(ReadStoredFile(path, limit));
-    return bytes && ReplaceInTurn(path, *bytes, faults);
+    return opened;
+}
+
+// Windows hands a killed save's turn on (WAIT_ABANDONED); a turn not had
+// within ten seconds stops the save, and where no mutex can be made the save
+// goes on without one.
+Folder::Folder(const std::filesystem::path& file)
+    : path_(file.parent_path()) {
+    const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, TurnName(file).c_str());
+    turn_ = AsNative(mutex);
+    if (mutex == nullptr) {
+        taken_ = true;
+        return;
+    }
+    const DWORD waited = ::WaitForSingleObject(mutex, 10000);
+    taken_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    if (!taken_) {
+        error_ = waited == WAIT_TIMEOUT ? std::error_code(SaveError::Busy) : LastSystemError();
+        ::CloseHandle(mutex);
+        turn_ = AsNative(nullptr);
+    }
+}
+
+Folder::~Folder() {
+    if (AsHandle(turn_) != nullptr) {
+        ::ReleaseMutex(AsHandle(turn_));
+        ::CloseHandle(AsHandle(turn_));
+    }
+}
+
+Standing Folder::Look(const std::filesystem::path& name) const {
+    Standing standing;
+    const DWORD attributes = ::GetFileAttributesW((path_ / name).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const bool missing = ::GetLastError() == ERROR_FILE_NOT_FOUND;
+        standing.kind = missing ? FileKind::Missing : FileKind::Other;
+        standing.error = missing ? std::error_code() : LastSystemError();
+        return standing;
+    }
+    standing.kind = IsLink(attributes)                             ? FileKind::Link
+                    : (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileKind::Other
+                                                                   : FileKind::Regular;
+    standing.writable =
+        standing.kind == FileKind::Regular && (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+    standing.mode = attributes;
+    return standing;
+}
+
+void Folder::Remove(const std::filesystem::path& name) const {
+    ::DeleteFileW((path_ / name).c_str());
+}
+
+File Folder::Create(const std::filesystem::path& name, bool& refused) const {
+    File created = OpenFile(path_ / name, GENERIC_WRITE, 0, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
+    refused = !created.IsOpen() && ::GetLastError() == ERROR_ACCESS_DENIED;
+    return created;
+}
+
+// A link swapped in is not written through.
+File Folder::OpenInPlace(const std::filesystem::path& name, const Standing&) const {
+    File file = OpenFile(path_ / name, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING,
+                         FILE_FLAG_OPEN_REPARSE_POINT);
+    if (!file.IsOpen() || !IsPlainFile(AsHandle(file.Native()))) {
+        return File();
+    }
+    return file;
+}
+
+// MoveFileExW replaces a link or other reparse point itself, never its
+// target, in one step that reaches the disk before it returns.
+bool Folder::Rename(const std::filesystem::path& from, const std::filesystem::path& to) const {
+    return ::MoveFileExW((path_ / from).c_str(), (path_ / to).c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// The rename wrote through.
+void Folder::Sync() const {}
+
+// A time of 0 leaves the file's times as they are.
+void HandOn(const File& file, const Standing& old) {
+    const DWORD kept = old.mode & KeptAttributes;
+    FILE_BASIC_INFO information{};
+    information.FileAttributes = kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
+    ::SetFileInformationByHandle(AsHandle(file.Native()), FileBasicInfo, &information,
+                                 sizeof information);
 }
 
 } // namespace tikora::store
-
-#endif

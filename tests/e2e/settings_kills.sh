@@ -2,7 +2,9 @@
 # The real clock killed at random moments of its close: the settings file is
 # always the old one or the whole new one, never a broken one nor some keys
 # new and others old; at most one temporary file of the recognised name is
-# left, and the next save removes it.
+# left, and the next save removes it. A smoke test: how many kills fall inside
+# a save of a millisecond is luck, so none need to. The save killed at each of
+# its steps, on every run, is tests/settings/StoredFileKillTest.cpp.
 source "$(dirname "$0")/x11.sh"
 
 tries=${TIKORA_KILL_TRIES:-60}
@@ -32,16 +34,7 @@ mkfifo "$work/watching"
 exec {watching}<>"$work/watching"
 
 leftovers=0
-try=0
-# The tries go on past the number asked, up to three times as many, until a
-# kill has fallen inside the save and left a temporary file for the last save
-# below to remove: on a loaded machine the killer, slow to see a save begin,
-# may catch none in the first tries.
-caught_enough() {
-    [ -e "$ini.saving" ]
-}
-while [ "$try" -lt "$tries" ] || { ! caught_enough && [ "$try" -lt $((3 * tries)) ]; }; do
-    try=$((try + 1))
+for try in $(seq "$tries"); do
     cp "$work/state0" "$ini"
     start_clock "$work/clock"
     # A save takes about a millisecond, too quick for a shell: a perl loop
@@ -77,11 +70,9 @@ while [ "$try" -lt "$tries" ] || { ! caught_enough && [ "$try" -lt $((3 * tries)
     [ -z "$left" ] || [ "$left" = Varnel.ini.saving ] || fail "try $try: left behind: $left"
     [ -z "$left" ] || leftovers=$((leftovers + 1))
 done
-echo "of $try kills, $leftovers fell inside the save and left a temporary file"
-# Kills that all missed the save would prove nothing.
-[ -e "$ini.saving" ] || fail "no kill left a temporary file"
+echo "of $tries kills, $leftovers fell inside the save and left a temporary file"
 
-# The next save, not killed, removes the leftover.
+# The next save, not killed, completes and removes any leftover.
 start_clock "$work/clock"
 close_clock
 cmp -s "$work/state1" "$ini" || fail "the last save did not complete: $(cat "$ini")"

@@ -224,10 +224,18 @@ TEST_F(ClockSettingsTest, SaveKeepsCrLfAndCrOnly) {
     }
 }
 
-TEST_F(ClockSettingsTest, SaveFailsWhereNoFileCanBe) {
+// The failure is a sentence for standard error: the file and the reason.
+TEST_F(ClockSettingsTest, SaveFailsWhereNoFileCanBeAndSaysWhy) {
     ASSERT_TRUE(QDir(FolderPath()).mkdir("Varnel.ini"));
-    EXPECT_FALSE(SaveSettings(Path(), fields));
-    EXPECT_FALSE(SaveSettings(PathOf("missing/Varnel.ini"), fields));
+    const QString notSaved = QStringLiteral("the time control was not saved in %1: %2");
+    EXPECT_EQ(SaveSettings(Path(), fields).failure,
+              notSaved.arg(QDir::toNativeSeparators(Path()),
+                           "The path holds no regular file that the clock may read"));
+    const QString missing = PathOf("missing/Varnel.ini");
+    const QString noFolder = SaveSettings(missing, fields).failure;
+    const QString named = notSaved.arg(QDir::toNativeSeparators(missing), "");
+    EXPECT_TRUE(noFolder.startsWith(named) && noFolder.size() > named.size())
+        << noFolder.toStdString(); // and the system's words for a missing folder
     EXPECT_TRUE(QFileInfo(Path()).isDir());
 }
 
@@ -237,7 +245,7 @@ TEST_F(ClockSettingsTest, ASaveThatWouldPassTheSizeBoundIsRefusedWhole) {
     const QByteArray start = "[Default]\nBasetime=5\n;";
     const QByteArray padding(MaxIniFileSize - start.size() - 1, 'x');
     WriteAll(Path(), start + padding + "\n");
-    EXPECT_FALSE(SaveSettings(Path(), fields));
+    EXPECT_TRUE(SaveSettings(Path(), fields).failure.endsWith("would grow past 1048576 bytes"));
     EXPECT_EQ(ReadAll(Path()), start + padding + "\n");
 
     // One byte short of the bound after the save: saved, and it reads whole.
@@ -261,7 +269,7 @@ TEST_F(ClockSettingsTest, TheSaveReadsTheFileInItsTurn) {
     ASSERT_GE(folder, 0);
     ASSERT_EQ(::flock(folder, LOCK_EX), 0); // another clock's save, under way
     bool saved = false;
-    std::thread save([&] { saved = SaveSettings(Path(), fields); });
+    std::thread save([&] { saved = static_cast<bool>(SaveSettings(Path(), fields)); });
     // Ordering only: a save that read before its turn has read by now.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     WriteAll(Path(), "[Default]\nBasetime=5\n; written by the other save\n");

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 #ifdef Q_OS_UNIX
@@ -141,37 +143,76 @@ TEST_F(IniFileTest, WriteFailsWhereNoFileCanBe) {
     EXPECT_EQ(Entries(), (QStringList{"folder", "plain"}));
 }
 
-// As Windows Notepad saves "Unicode": the mark FF FE, then UTF-16 LE code
-// units, CRLF line ends.
-QByteArray Notepad(const QString& text) {
-    QByteArray bytes("\xFF\xFE");
-    for (const QChar c : text) {
-        bytes += static_cast<char>(c.unicode() & 0xFF);
-        bytes += static_cast<char>(c.unicode() >> 8);
+// As Windows Notepad saves "Unicode" (little-endian) and "Unicode big
+// endian": the mark, then UTF-16 code units, CRLF line ends.
+enum class ByteOrder { Little, Big };
+
+QByteArray Notepad(const QString& text, ByteOrder order = ByteOrder::Little) {
+    QByteArray bytes;
+    for (const QChar c : QChar(0xFEFF) + text) {
+        const char low = static_cast<char>(c.unicode() & 0xFF);
+        const char high = static_cast<char>(c.unicode() >> 8);
+        bytes += order == ByteOrder::Little ? low : high;
+        bytes += order == ByteOrder::Little ? high : low;
     }
     return bytes;
 }
 
-TEST_F(IniFileTest, ANotepadUnicodeFileIsReadAndWrittenBackInUtf16) {
+TEST_F(IniFileTest, ANotepadUnicodeFileIsReadAndWrittenBackInItsOwnByteOrder) {
     const QString note = QStringLiteral("; Uhr f\u00FCr zwei \u265A\U0001F600\r\n");
-    WriteAll(Path(), Notepad(note + "[Default]\r\nBasetime=45\r\nusetime=yes\r\n"));
-    EXPECT_EQ(Read("Basetime"), "45");
-    EXPECT_EQ(Read("Usetime"), "yes");
-    ASSERT_TRUE(WriteIniString(Path(), "Default", "Basetime", "20"));
-    ASSERT_TRUE(WriteIniString(Path(), "Default", "Addtime", "10"));
-    EXPECT_EQ(ReadAll(Path()),
-              Notepad(note + "[Default]\r\nBasetime=20\r\nusetime=yes\r\nAddtime=10\r\n"));
+    for (const ByteOrder order : {ByteOrder::Little, ByteOrder::Big}) {
+        SCOPED_TRACE(order == ByteOrder::Little ? "little-endian" : "big-endian");
+        WriteAll(Path(), Notepad(note + "[Default]\r\nBasetime=45\r\nusetime=yes\r\n", order));
+        EXPECT_EQ(Read("Basetime"), "45");
+        EXPECT_EQ(Read("Usetime"), "yes");
+        ASSERT_TRUE(WriteIniString(Path(), "Default", "Basetime", "20"));
+        ASSERT_TRUE(WriteIniString(Path(), "Default", "Addtime", "10"));
+        EXPECT_EQ(
+            ReadAll(Path()),
+            Notepad(note + "[Default]\r\nBasetime=20\r\nusetime=yes\r\nAddtime=10\r\n", order));
+    }
 }
 
 TEST_F(IniFileTest, BrokenUtf16IsReadAsFarAsItGoesAndNeverRewritten) {
-    const QByteArray good = Notepad("[Default]\r\nBasetime=45\r\n");
-    const QByteArray loneSurrogate = Notepad(QString(QChar(0xD800)));
-    for (const QByteArray& bytes : {good + "x", good + loneSurrogate.sliced(2)}) {
-        SCOPED_TRACE(bytes.toHex().toStdString());
+    for (const ByteOrder order : {ByteOrder::Little, ByteOrder::Big}) {
+        const QByteArray good = Notepad("[Default]\r\nBasetime=45\r\n", order);
+        const QByteArray loneSurrogate = Notepad(QString(QChar(0xD800)), order).sliced(2);
+        for (const QByteArray& bytes : {good + "x", good + loneSurrogate}) {
+            SCOPED_TRACE(bytes.toHex().toStdString());
+            WriteAll(Path(), bytes);
+            EXPECT_EQ(Read("Basetime"), "45");
+            const IniWriteResult written = WriteIniString(Path(), "Default", "Basetime", "20");
+            EXPECT_FALSE(written);
+            EXPECT_TRUE(written.failure.contains("not valid UTF-16"))
+                << written.failure.toStdString();
+            EXPECT_EQ(ReadAll(Path()), bytes);
+        }
+    }
+}
+
+// Text in these encodings holds the key only between NULs, so nothing is
+// read, and 8-bit lines added to it would leave a file that no editor reads.
+TEST_F(IniFileTest, AFileInAnEncodingTheClockDoesNotReadIsNeverWritten) {
+    const QString text = QStringLiteral("[Default]\r\nBasetime=45\r\n");
+    const QByteArray utf16Le = Notepad(text).sliced(2);
+    const QByteArray utf16Be = Notepad(text, ByteOrder::Big).sliced(2);
+    QByteArray utf32Le("\xFF\xFE\0\0", 4);
+    QByteArray utf32Be("\0\0\xFE\xFF", 4);
+    const QByteArray zeros(3, '\0');
+    for (const QChar c : text) {
+        utf32Le += static_cast<char>(c.unicode()) + zeros;
+        utf32Be += zeros + static_cast<char>(c.unicode());
+    }
+    for (const QByteArray& bytes : {utf16Le, utf16Be, utf32Le, utf32Be}) {
+        SCOPED_TRACE(bytes.left(8).toHex().toStdString());
         WriteAll(Path(), bytes);
-        EXPECT_EQ(Read("Basetime"), "45");
-        EXPECT_FALSE(WriteIniString(Path(), "Default", "Basetime", "20"));
+        EXPECT_EQ(Read("Basetime"), "default");
+        const IniWriteResult written = WriteIniString(Path(), "Default", "Basetime", "20");
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(written.failure.contains("which the clock does not read"))
+            << written.failure.toStdString();
         EXPECT_EQ(ReadAll(Path()), bytes);
+        EXPECT_EQ(Entries(), QStringList{"Varnel.ini"});
     }
 }
 
@@ -182,7 +223,8 @@ TEST_F(IniFileTest, AFileWithoutWritePermissionIsNeverReplaced) {
     const QByteArray bytes = "[Default]\nBasetime=5\n";
     WriteAll(Path(), bytes);
     ASSERT_EQ(::chmod(QFile::encodeName(Path()), 0444), 0);
-    EXPECT_FALSE(WriteIniString(Path(), "Default", "Basetime", "20"));
+    EXPECT_EQ(WriteIniString(Path(), "Default", "Basetime", "20").failure,
+              QStringLiteral("The file is read-only"));
     EXPECT_FALSE(WriteIniString(Path(), "Default", "Addtime", "10"));
     EXPECT_EQ(ReadAll(Path()), bytes);
     EXPECT_EQ(ModeOf(Path()), 0444u);

@@ -53,6 +53,7 @@ const Seed seeds[] = {
     // The first [Default] only, its first BASETIME, blanks and quotes taken off.
     {"hand-edited.ini", {5, 10, 40, 0, 0}, 0, Save::Rewrites},
     {"notepad-utf16.ini", {45, 10, 40, 0, 1}, 0, Save::Rewrites},
+    {"notepad-utf16be.ini", {45, 10, 40, 0, 1}, 0, Save::Rewrites},
     // A NUL inside a key makes another key; Addtime's NUL is no number.
     {"nul.ini", Designed, 1, Save::Rewrites},
     // Without a finished [Default] header nothing is read.
@@ -61,6 +62,10 @@ const Seed seeds[] = {
     // Read as far as the text goes, never rewritten.
     {"utf16-lone-surrogate.ini", {45, 10, 40, 0, 1}, 0, Save::IsRefused},
     {"utf16-odd-length.ini", {45, 10, 40, 0, 1}, 0, Save::IsRefused},
+    // Encodings the clock does not read: nothing is read, and 8-bit lines
+    // added to them would corrupt them.
+    {"utf16-without-mark.ini", Designed, 0, Save::IsRefused},
+    {"utf32.ini", Designed, 0, Save::IsRefused},
 };
 
 QByteArray SeedBytes(const char* file) {
@@ -82,7 +87,7 @@ TEST_P(SeedFile, LoadsAndSavesAsExpected) {
     EXPECT_EQ(LoadSettings(Path(), fields).size(), seed.messages);
     EXPECT_EQ(ValuesOf(fields), seed.values);
 
-    const bool saved = SaveSettings(Path(), fields);
+    const bool saved = static_cast<bool>(SaveSettings(Path(), fields));
     EXPECT_EQ(saved, seed.save != Save::IsRefused);
     if (seed.save == Save::Rewrites) {
         EXPECT_NE(ReadAll(Path()), bytes);

@@ -1,6 +1,7 @@
-// The user's own folder for the settings: named by the environment as Qt
-// reads it, never relative, undecodable or at the filesystem's root, and made
-// private to the user by the first save, not by reading.
+// The user's own folder for the settings: named by the environment as the
+// XDG rules read it (a relative XDG_CONFIG_HOME ignored), never relative,
+// undecodable or at the filesystem's root, and made private to the user by
+// the first save, not by reading; a save that cannot be made says why.
 #include "settings/SettingsPlace.h"
 
 #include "FakeSettingsFields.h"
@@ -10,6 +11,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
 #ifdef Q_OS_UNIX
@@ -69,6 +72,20 @@ TEST_F(PerUserFolder, IsMadeByTheFirstSaveForTheUserAlone) {
                                        "Movetime=0\nusetime=no\n"));
 }
 
+// A file where the clock's folder should be: nothing is saved, and the
+// failure says so, for standard error.
+TEST_F(PerUserFolder, AFileWhereItsFolderShouldBeIsReported) {
+    ASSERT_TRUE(QDir().mkpath(Config()));
+    WriteAll(Config() + "/tikora", "notes");
+    FakeSettingsFields fields;
+    const QString path = SettingsFilePath(SettingsPlaces::PerUserOnly);
+    EXPECT_EQ(
+        SaveSettings(path, fields).failure,
+        QStringLiteral("the time control was not saved in %1: its folder could not be made: %2")
+            .arg(path, QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+    EXPECT_EQ(ReadAll(Config() + "/tikora"), "notes");
+}
+
 TEST_F(PerUserFolder, AnExistingFolderKeepsItsMode) {
     ASSERT_TRUE(QDir().mkpath(Config() + "/tikora"));
     ASSERT_EQ(::chmod(QFile::encodeName(Config() + "/tikora"), 0750), 0);
@@ -82,7 +99,9 @@ TEST_F(InTemporaryFolder, WithoutAPathNothingIsSaved) {
     const QString working = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(FolderPath()));
     FakeSettingsFields fields;
-    EXPECT_FALSE(SaveSettings(QString(), fields));
+    EXPECT_TRUE(SaveSettings(QString(), fields)
+                    .failure.startsWith("the time control was not saved: there is no folder for "
+                                        "Varnel.ini ("));
     QDir::setCurrent(working);
     EXPECT_TRUE(QDir(FolderPath()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
@@ -92,6 +111,7 @@ struct Environment {
     std::optional<QByteArray> configHome; // XDG_CONFIG_HOME
     std::optional<QByteArray> home;       // HOME
     const char* expected;                 // under the test's folder, or empty for no path
+    const char* reason = "";              // why there is no path
 };
 
 void PrintTo(const Environment& environment, std::ostream* os) {
@@ -101,10 +121,17 @@ void PrintTo(const Environment& environment, std::ostream* os) {
 const Environment environments[] = {
     {"ConfigHome", "/config", "/home", "/config/tikora/Varnel.ini"},
     {"HomeAlone", std::nullopt, "/home", "/home/.config/tikora/Varnel.ini"},
-    {"RelativeConfigHome", "config", std::nullopt, ""},
-    {"ConfigHomeNotUtf8", "/caf\xe9", "/home", ""},
-    {"HomeNotUtf8", std::nullopt, "/caf\xe9", ""},
-    {"NoHome", std::nullopt, std::nullopt, ""},
+    // The XDG rules ignore a relative or empty XDG_CONFIG_HOME.
+    {"RelativeConfigHome", "config", "/home", "/home/.config/tikora/Varnel.ini"},
+    {"EmptyConfigHome", "", "/home", "/home/.config/tikora/Varnel.ini"},
+    {"RelativeConfigHomeNoHome", "config", std::nullopt, "",
+     "HOME is not set to a folder below the filesystem's root"},
+    {"ConfigHomeNotUtf8", "/caf\xe9", "/home", "", "XDG_CONFIG_HOME is not valid UTF-8"},
+    {"HomeNotUtf8", std::nullopt, "/caf\xe9", "", "HOME is not valid UTF-8"},
+    {"RelativeHome", std::nullopt, "home", "",
+     "HOME is not set to a folder below the filesystem's root"},
+    {"NoHome", std::nullopt, std::nullopt, "",
+     "HOME is not set to a folder below the filesystem's root"},
 };
 
 class PerUserPath : public InTemporaryFolder, public ::testing::WithParamInterface<Environment> {
@@ -118,7 +145,8 @@ protected:
     }
 };
 
-// Printed by a process started in the environment, as the clock would start.
+// Printed by a process started in the environment, as the clock would start,
+// with the reason there is none.
 TEST_P(PerUserPath, FollowsTheEnvironment) {
     const ScopedVariable configHome("XDG_CONFIG_HOME", Under(GetParam().configHome));
     const ScopedVariable home("HOME", Under(GetParam().home));
@@ -129,6 +157,7 @@ TEST_P(PerUserPath, FollowsTheEnvironment) {
                                     ? QByteArray()
                                     : QFile::encodeName(FolderPath()) + GetParam().expected;
     EXPECT_EQ(process.readAllStandardOutput(), expected);
+    EXPECT_EQ(process.readAllStandardError(), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, PerUserPath, ::testing::ValuesIn(environments),

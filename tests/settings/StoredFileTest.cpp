@@ -84,6 +84,37 @@ TEST(StoredFile, ASaveWithoutFaultsWritesEveryByte) {
     EXPECT_EQ(EntriesOf(folder.path()), QStringList{"Varnel.ini"});
 }
 
+// Why a save failed, which the clock can tell the player: the store's own
+// reasons, the faults as the system would give them, the system's own error.
+TEST_F(InTemporaryFolder, AFailedSaveTellsWhy) {
+    const std::filesystem::path path = StdPath(PathOf("Varnel.ini"));
+    const auto newBytes = [](const store::StoredFile&) {
+        return std::optional(NewBytes.toStdString());
+    };
+    const auto why = [&](const std::filesystem::path& at, const store::Edit& edit,
+                         const store::SaveFaults& faults = {}) {
+        std::error_code reason = std::make_error_code(std::errc::interrupted);
+        const bool saved = store::EditStoredFile(at, 0, edit, reason, faults);
+        EXPECT_EQ(saved, !reason) << reason.message();
+        return reason;
+    };
+    EXPECT_EQ(why(path, newBytes), std::error_code());
+    EXPECT_EQ(why(path, newBytes, {0, false}), std::errc::no_space_on_device);
+    EXPECT_EQ(why(path, newBytes, {std::nullopt, true}), std::errc::io_error);
+    EXPECT_EQ(why(path, [](const store::StoredFile&) { return std::optional<std::string>(); }),
+              store::SaveError::NothingToSave);
+    EXPECT_EQ(why(StdPath(FolderPath() + "/"), newBytes), store::SaveError::NoFileName);
+    EXPECT_TRUE(why(StdPath(PathOf("missing/Varnel.ini")), newBytes));
+
+    ASSERT_TRUE(QDir(FolderPath()).mkdir("folder"));
+    EXPECT_EQ(why(StdPath(PathOf("folder")), newBytes), store::SaveError::NotAFile);
+    ASSERT_TRUE(QFile::setPermissions(PathOf("Varnel.ini"), QFile::ReadOwner));
+    const std::error_code readOnly = why(path, newBytes);
+    EXPECT_EQ(readOnly, store::SaveError::ReadOnly);
+    EXPECT_EQ(readOnly.message(), "The file is read-only");
+    QFile::setPermissions(PathOf("Varnel.ini"), QFile::ReadOwner | QFile::WriteOwner);
+}
+
 #ifdef Q_OS_LINUX
 // A small filesystem of its own, filled to the last block.
 class FullDisk : public InTemporaryFolder {
@@ -206,7 +237,7 @@ protected:
     bool SaveAsUser(const std::string& bytes, const store::SaveFaults& faults = {}) {
         const std::filesystem::path path = StdPath(PathOf("Varnel.ini"));
         if (!asRoot_) {
-            return store::ReplaceStoredFile(path, bytes, faults);
+            return static_cast<bool>(store::ReplaceStoredFile(path, bytes, faults));
         }
         const pid_t child = ::fork();
         if (child == 0) {

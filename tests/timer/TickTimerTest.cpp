@@ -16,7 +16,7 @@ using testing::FakeClock;
 class TickTimerTest : public testing::TickTimerFixture {
 protected:
     // Moves the clock on and runs what the wake-up runs; returns the ticks it emitted.
-    int WakeAfter(nanoseconds elapsed) {
+    std::int64_t WakeAfter(nanoseconds elapsed) {
         return TicksOf(elapsed, [this] { timer.DeliverDueTicks(); });
     }
 };
@@ -94,14 +94,10 @@ TEST_F(TickTimerTest, DisablingDropsTheDueTicksAndDisarms) {
     EXPECT_EQ(WakeAfter(1s), 0);
 }
 
-TEST_F(TickTimerTest, HandlerThatDisablesStopsTheBurst) {
+TEST_F(TickTimerTest, HandlerThatDisablesLeavesItOff) {
     timer.SetEnabled(true);
-    onTick = [this] {
-        if (ticks == 2) {
-            timer.SetEnabled(false);
-        }
-    };
-    EXPECT_EQ(WakeAfter(550ms), 2);
+    onTick = [this] { timer.SetEnabled(false); };
+    EXPECT_EQ(WakeAfter(550ms), 5);
     EXPECT_FALSE(timer.ArmedDelay());
     EXPECT_EQ(WakeAfter(1s), 0);
 }
@@ -109,12 +105,11 @@ TEST_F(TickTimerTest, HandlerThatDisablesStopsTheBurst) {
 TEST_F(TickTimerTest, HandlerThatRestartsDropsTheOldSchedule) {
     timer.SetEnabled(true);
     onTick = [this] {
-        if (ticks == 2) {
-            timer.SetEnabled(false);
-            timer.SetEnabled(true);
-        }
+        timer.SetEnabled(false);
+        timer.SetEnabled(true);
     };
-    EXPECT_EQ(WakeAfter(550ms), 2);
+    EXPECT_EQ(WakeAfter(550ms), 5);
+    onTick = nullptr;
     EXPECT_EQ(timer.ArmedDelay(), 100ms);
     EXPECT_EQ(WakeAfter(100ms - 1ns), 0);
     EXPECT_EQ(WakeAfter(1ns), 1);
@@ -125,42 +120,38 @@ TEST_F(TickTimerTest, HandlerThatRestartsDropsTheOldSchedule) {
 TEST_F(TickTimerTest, NestedWakeUpDeliversEachTickOnce) {
     timer.SetEnabled(true);
     onTick = [this] {
-        if (ticks == 1) {
+        if (emissions == 1) {
             clock.Advance(200ms);
             timer.DeliverDueTicks();
         }
     };
     EXPECT_EQ(WakeAfter(350ms), 5);
+    EXPECT_EQ(emissions, 2);
     EXPECT_EQ(timer.DeliveredTicks(), 5);
     EXPECT_EQ(WakeAfter(50ms), 1);
 }
 
-// Up to ten seconds are caught up with the phase kept; beyond that, ten
-// seconds' worth is delivered and the schedule goes on from the wake-up.
-TEST_F(TickTimerTest, CatchUpIsBoundedToTenSeconds) {
+// A stall of any length, from a second to a year, is charged in full, in one
+// emission, with the phase kept.
+TEST_F(TickTimerTest, StallOfAnyLengthIsChargedInFullAtOnce) {
     struct Case {
         nanoseconds stall;
-        int delivered;
+        std::int64_t delivered;
         milliseconds rearm;
     };
-    for (const Case c :
-         {Case{10s, 100, 100ms}, Case{10'030ms, 100, 70ms}, Case{10'100ms, 100, 100ms},
-          Case{60s, 100, 100ms}, Case{24h, 100, 100ms}}) {
+    for (const Case c : {Case{1s, 10, 100ms}, Case{10s, 100, 100ms}, Case{10'030ms, 100, 70ms},
+                         Case{20s, 200, 100ms}, Case{120'050ms, 1200, 50ms},
+                         Case{24h, 864'000, 100ms}, Case{24h * 365 + 1ns, 315'360'000, 100ms}}) {
         SCOPED_TRACE(c.stall.count());
         timer.SetEnabled(true);
+        emissions = 0;
         EXPECT_EQ(WakeAfter(c.stall), c.delivered);
+        EXPECT_EQ(emissions, 1);
+        EXPECT_EQ(timer.DeliveredTicks(), c.delivered);
         EXPECT_EQ(timer.ArmedDelay(), c.rearm);
         EXPECT_EQ(WakeAfter(c.rearm), 1);
         timer.SetEnabled(false);
     }
-}
-
-TEST_F(TickTimerTest, BurstLimitFollowsTheInterval) {
-    timer.SetInterval(1s);
-    timer.SetEnabled(true);
-    EXPECT_EQ(WakeAfter(60s), 10);
-    timer.SetInterval(3min);
-    EXPECT_EQ(WakeAfter(1h), 1);
 }
 
 TEST_F(TickTimerTest, ChangingTheIntervalWhileOnStartsAFreshSchedule) {
@@ -196,8 +187,10 @@ TEST_P(TickTimerRandomWakeTest, CountEqualsWholeIntervalsElapsed) {
     for (int wake = 0; wake < 5000; ++wake) {
         const nanoseconds step{gap(random)};
         elapsed += step;
-        WakeAfter(step);
+        const int emitted = emissions;
+        const std::int64_t delivered = WakeAfter(step);
         ASSERT_EQ(ticks, elapsed / interval) << "wake " << wake;
+        ASSERT_EQ(emissions - emitted, delivered > 0 ? 1 : 0) << "wake " << wake;
         const nanoseconds untilDue = timer.TimeToNextTick();
         ASSERT_GT(untilDue, 0ns);
         ASSERT_GE(*timer.ArmedDelay(), untilDue);

@@ -24,10 +24,10 @@ protected:
     }
 
     // Moves the clock to the armed wake-up and runs it; returns the ticks emitted.
-    int Wake() {
+    std::int64_t Wake() {
         return TicksOf(*timer.WakeTime() - clock.Now(), [this] { timer.DeliverDueTicks(); });
     }
-    int CatchUpAfter(nanoseconds elapsed) {
+    std::int64_t CatchUpAfter(nanoseconds elapsed) {
         return TicksOf(elapsed, [this] { timer.CatchUp(); });
     }
 
@@ -46,11 +46,11 @@ TEST_F(WakePlanTest, SleepsUntilThePlannedTickAndEmitsEveryTickThen) {
     EXPECT_EQ(timer.ArmedDelay(), 200ms);
 }
 
-TEST_F(WakePlanTest, AsksThePlanOnceAfterTheBurst) {
+TEST_F(WakePlanTest, AsksThePlanOnceAfterTheTicks) {
     ahead = 10;
     timer.SetEnabled(true);
     onTick = [this] {
-        ahead = ticks; // what the handlers leave is what counts
+        ahead = ticks; // what the handler leaves is what counts
         timer.Replan();
     };
     plansAsked = 0;
@@ -59,13 +59,17 @@ TEST_F(WakePlanTest, AsksThePlanOnceAfterTheBurst) {
     EXPECT_EQ(timer.ArmedDelay(), 1s);
 }
 
-TEST_F(WakePlanTest, PlanIsKeptWithinOneTickAndTheBurstLimit) {
+// The longest sleep is ten seconds, or one tick when that is longer.
+TEST_F(WakePlanTest, PlanIsKeptWithinOneTickAndTheLongestSleep) {
     struct Case {
+        milliseconds interval;
         std::int64_t ahead;
         milliseconds armed;
     };
-    for (const Case c : {Case{0, 100ms}, Case{-5, 100ms}, Case{100, 10s}, Case{1'000'000, 10s}}) {
+    for (const Case c : {Case{100ms, 0, 100ms}, Case{100ms, -5, 100ms}, Case{100ms, 100, 10s},
+                         Case{100ms, 1'000'000, 10s}, Case{1s, 60, 10s}, Case{3min, 5, 3min}}) {
         SCOPED_TRACE(c.ahead);
+        timer.SetInterval(c.interval);
         ahead = c.ahead;
         timer.SetEnabled(true);
         EXPECT_EQ(timer.ArmedDelay(), c.armed);

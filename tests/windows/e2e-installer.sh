@@ -16,9 +16,10 @@ version=${version#tikora-setup-}
 wine=$(wine_loader)
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tikora'
 
-# registry_value NAME: one value of the uninstall entry, as text.
+# registry_value NAME: one value of the uninstall entry, as text; nothing
+# when it is missing, which the check then names.
 registry_value() {
-    "$wine" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+    { "$wine" reg query "$uninstall_key" /v "$1" 2>/dev/null || true; } | tr -d '\r' |
         awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
 }
 

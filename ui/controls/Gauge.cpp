@@ -1,6 +1,6 @@
 #include "ui/controls/Gauge.h"
 
-#include "display/ClockDisplay.h"
+#include "core/Percent.h"
 #include "ui/controls/AccessibleFactory.h"
 #include "ui/controls/GaugeAccessible.h"
 

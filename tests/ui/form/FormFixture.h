@@ -54,7 +54,7 @@ protected:
     // Ticks arrive only while the timer is on, as they would from the real one.
     void Ticks(int n) {
         for (int i = 0; i < n && Find<TickTimer>("Timer1")->IsEnabled(); ++i) {
-            emit Find<TickTimer>("Timer1")->Timeout();
+            emit Find<TickTimer>("Timer1")->Timeout(1);
         }
     }
     // The widget that receives keys: the focused one, or the window itself.
