@@ -98,6 +98,7 @@ private:
     static void InstallWindowAccessibility();
     static void NameClockPanelParts(std::uint16_t side, Gauge* gauge, Shape* turnBlock);
     void NameReadOuts();
+    void GroupFieldsAccessibly();
     void ShowWindowKeys();
     void Announce(const std::string& message);
     void AnnounceSwitch(std::uint16_t sideBefore);

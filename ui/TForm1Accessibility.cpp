@@ -10,14 +10,17 @@
 #include "TForm1.h"
 #include "display/AccessibleTexts.h"
 #include "ui/controls/AccessibleFactory.h"
+#include "ui/controls/AdoptedAccessible.h"
 #include "ui/controls/Announcer.h"
 #include "ui/controls/BevelPanel.h"
 #include "ui/controls/Gauge.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Shape.h"
+#include "ui/controls/SpinEdit.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QGroupBox>
 
 namespace tikora {
 namespace {
@@ -71,6 +74,8 @@ QAccessibleInterface* ClockPartFactory(const QString& key, QObject* object) {
         return new ClockPartAccessible(part, QAccessible::StaticText);
     if (key == QLatin1String(ClockPanel::staticMetaObject.className()))
         return new ClockPartAccessible(part, QAccessible::Grouping);
+    if (key == QLatin1String(ClientArea::staticMetaObject.className()))
+        return new AdoptingAccessible(part);
     return nullptr;
 }
 
@@ -96,6 +101,12 @@ void TForm1::NameClockPanelParts(std::uint16_t side, Gauge* gauge, Shape* turnBl
     gauge->setAccessibleName(FromStd(GaugeName(side)));
     gauge->SetAnnouncesChanges(false);
     turnBlock->setAccessibleName(FromStd(TurnBlockName(side)));
+}
+
+// SpinEditMoves lies on the client area, over GroupBox2: a reader finds it
+// in the group, beside its caption.
+void TForm1::GroupFieldsAccessibly() {
+    AdoptAccessibly(GroupBox2, SpinEditMoves);
 }
 
 // A label with no name of its own announces each new text as a new name;

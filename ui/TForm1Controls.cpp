@@ -96,7 +96,7 @@ void TForm1::CreateControls() {
     frame->setSizeConstraint(QLayout::SetNoConstraint); // the window has no minimum size
     frame->addWidget(scrollArea);
 
-    clientArea_ = Named(new QWidget, "ClientArea");
+    clientArea_ = Named(new ClientArea, "ClientArea");
     clientArea_->setMinimumSize(MinimumClientSize);
     clientArea_->resize(DesignClientSize);
     scrollArea->setWidget(clientArea_);
@@ -146,6 +146,7 @@ void TForm1::CreateTimeControl() {
     SpinEdit3->SetCaption(Label7);
     SpinEdit40Moves->SetCaption(Label1);
     SpinEditMoves->SetCaption(Label4);
+    GroupFieldsAccessibly();
 }
 
 void TForm1::CreateButtons() {

@@ -106,7 +106,13 @@ expect_node "spin button" "Per move (s)" 5 '^0\.0 of 0\.0\.\.300\.0$' "the incre
 expect_node "spin button" "Added time (mn)" 5 '^10\.0 of 0\.0\.\.300\.0$' "the added time"
 expect_node "spin button" "After (moves)" 5 '^40\.0 of 10\.0\.\.100\.0$' "the move count"
 [ "$(tree | awk -F '\t' '$2 == "push button" && ($3 == "Step up" || $3 == "Step down")' | wc -l)" -eq 8 ] ||
-    fail "not every field has a step up and a step down arrow"
+    fail "not every field has a step up and a step down arrow, once"
+# The second row's fields stand in their group, though one lies over it.
+group=$(node panel "After X moves" | cut -f1)
+for field in "Added time (mn)" "After (moves)"; do
+    [[ $(node "spin button" "$field" | cut -f1) == "$group".* ]] ||
+        fail "\"$field\" is at $(node "spin button" "$field" | cut -f1), outside its group at $group"
+done
 
 # Whose each clock is, its time, and the side to move.
 expect_node label "White, 00:01:00 left" 6 showing "White's read-out"

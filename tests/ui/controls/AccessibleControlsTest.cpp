@@ -1,7 +1,9 @@
 // What assistive technology reads of the gauge and the spin field, through
 // QAccessible as a screen reader's bridge reads it.
 #include "../AccessibleEvents.h"
+#include "ui/controls/AdoptedAccessible.h"
 #include "ui/controls/Gauge.h"
+#include "ui/controls/GroupBox.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/SpinEdit.h"
 
@@ -179,6 +181,33 @@ TEST_F(SpinEditAccessibility, TellsEveryChangeOfItsNumber) {
     QTest::keyClick(spin->Editor(), Qt::Key_Backspace);
     QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
     EXPECT_EQ(events.ValuesOf(spin->Editor()), (std::vector<int>{30, 3, 1}));
+}
+
+// --- A field adopted by a group ----------------------------------------------
+
+// A field placed over a group from outside is read as inside the group: the
+// group lists it, it names the group as its parent, and the widget that
+// holds it lists it no more, so the tree has it once.
+TEST(AdoptedAccessibility, AFieldOverAGroupIsReadInsideIt) {
+    QWidget area;
+    auto* group = new GroupBox(QStringLiteral("After X moves"), &area);
+    auto* caption = new Label(group);
+    auto* field = new SpinEdit(&area);
+    AdoptAccessibly(group, field);
+    QAccessibleInterface* groupIface = AccessibleOf(group);
+    QAccessibleInterface* fieldIface = AccessibleOf(field);
+    EXPECT_EQ(groupIface->role(), QAccessible::Grouping);
+    EXPECT_EQ(groupIface->text(QAccessible::Name), "After X moves");
+    ASSERT_EQ(groupIface->childCount(), 2);
+    EXPECT_EQ(groupIface->child(0)->object(), caption);
+    EXPECT_EQ(groupIface->child(1)->object(), field);
+    EXPECT_EQ(groupIface->indexOfChild(fieldIface), 1);
+    EXPECT_EQ(fieldIface->parent()->object(), group);
+    EXPECT_EQ(AccessibleOf(field->Editor())->parent()->object(), field);
+    EXPECT_EQ(AccessibleChildren(&area), QList<QWidget*>{group})
+        << "the area holds the group alone, to a reader";
+    delete field;
+    EXPECT_EQ(groupIface->childCount(), 1) << "a field that is gone is no child";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ui/controls/Shape.h"
 
 #include <QAccessible>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace tikora::testing {
@@ -55,6 +56,22 @@ TEST_F(Accessibility, EveryControlInTheFocusOrderIsNamedWhereTheFocusLands) {
         Find<QWidget>(c.control)->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(AccessibleOf(Focused())->role(), c.role);
         EXPECT_EQ(FocusedName(), c.name);
+    }
+}
+
+// "After (moves)" lies on the client area over its group: a reader finds it
+// in the group, once.
+TEST_F(Accessibility, TheSecondRowsFieldsAreInTheirGroup) {
+    for (const char* field : {"SpinEdit40Moves", "SpinEditMoves"}) {
+        SCOPED_TRACE(field);
+        QAccessibleInterface* parent = AccessibleOf(Find<SpinEdit>(field))->parent();
+        ASSERT_NE(parent, nullptr);
+        EXPECT_EQ(parent->object(), Find<QGroupBox>("GroupBox2"));
+        EXPECT_EQ(parent->text(QAccessible::Name), "After X moves");
+    }
+    QAccessibleInterface* area = AccessibleOf(Find<QWidget>("ClientArea"));
+    for (int i = 0; i < area->childCount(); ++i) {
+        EXPECT_NE(area->child(i)->object(), Find<SpinEdit>("SpinEditMoves"));
     }
 }
 
