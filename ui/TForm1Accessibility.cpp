@@ -12,9 +12,7 @@
 #include "ui/controls/AccessibleFactory.h"
 #include "ui/controls/AdoptedAccessible.h"
 #include "ui/controls/Announcer.h"
-#include "ui/controls/BevelPanel.h"
 #include "ui/controls/Gauge.h"
-#include "ui/controls/Label.h"
 #include "ui/controls/Shape.h"
 #include "ui/controls/SpinEdit.h"
 
@@ -109,11 +107,12 @@ void TForm1::GroupFieldsAccessibly() {
     AdoptAccessibly(GroupBox2, SpinEditMoves);
 }
 
-// A label with no name of its own announces each new text as a new name;
-// the read-outs' names come from ClockPartName instead.
+// A label with no name of its own announces each new text as a new name.
+// The read-outs' names come from ClockPartName; this one only keeps them
+// quiet.
 void TForm1::NameReadOuts() {
-    LabelTimeWhite->setAccessibleName(FromStd(ReadOutName(White, 0)));
-    LabelTimeBlack->setAccessibleName(FromStd(ReadOutName(Black, 0)));
+    LabelTimeWhite->setAccessibleName(QString::fromUtf8(SideName(White)));
+    LabelTimeBlack->setAccessibleName(QString::fromUtf8(SideName(Black)));
 }
 
 QString TForm1::ClockPartName(const QWidget* part) const {
