@@ -93,8 +93,9 @@ EOF
 
 # stop_orca: ends Orca, before the clock ends. While a screen reader listens
 # to the keyboard, Qt keeps a copy of each key event until the reader says
-# whether it takes the key; a copy still kept when the program ends is never
-# freed, a leak of Qt's that the sanitizer build reports.
+# whether it takes the key; a copy still kept when the program ends, or whose
+# widget has gone, is never freed, a leak of Qt's that the sanitizer build
+# reports. Without Orca the answers come at once.
 stop_orca() {
     kill "$orca_pid"
     wait "$orca_pid" 2>/dev/null || true

@@ -116,8 +116,24 @@ grep -qF "White's time ran out." <<<"$alert" || fail "the time-out did not say w
 grep -qF "Time's Out !" <<<"$alert" || fail "the time-out box's text was not read: $alert"
 grep -qF "OK push button." <<<"$alert" || fail "OK was not read: $alert"
 
-press Return # OK
+# While a screen reader listens to the keyboard, Qt holds each key event
+# until the reader says whether it takes the key, and a held event whose
+# widget is gone by then is never freed (a leak of Qt's, which the sanitizer
+# build reports). So the key that closes the box, and the one that closes the
+# window, are let go only once what they closed is gone.
+xdotool keydown Return # OK
 wait_for "the box to go" box_is_gone
+xdotool keyup Return
 stop_orca
-close_clock
+wait_for "the window's focus" is_active "$window"
+for _ in 1 2 3; do # openbox may drop a close key now and then, as close_clock says
+    xdotool keydown --clearmodifiers alt+F4
+    for _ in $(seq 250); do
+        kill -0 "$clock_pid" 2>/dev/null || break
+        sleep 0.02
+    done
+    xdotool keyup alt+F4
+    kill -0 "$clock_pid" 2>/dev/null || break
+done
+wait "$clock_pid" || fail "the clock ended with status $?: $(cat "$work/clock.log")"
 echo "orca speech: passed"

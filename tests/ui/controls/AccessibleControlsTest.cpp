@@ -1,7 +1,9 @@
-// What assistive technology reads of the gauge and the spin field, through
+// What assistive technology reads of the gauge, the spin field, the
+// announcer's notifications and a field adopted by a group, through
 // QAccessible as a screen reader's bridge reads it.
 #include "../AccessibleEvents.h"
 #include "ui/controls/AdoptedAccessible.h"
+#include "ui/controls/Announcer.h"
 #include "ui/controls/Gauge.h"
 #include "ui/controls/GroupBox.h"
 #include "ui/controls/Label.h"
@@ -9,6 +11,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -181,6 +184,29 @@ TEST_F(SpinEditAccessibility, TellsEveryChangeOfItsNumber) {
     QTest::keyClick(spin->Editor(), Qt::Key_Backspace);
     QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
     EXPECT_EQ(events.ValuesOf(spin->Editor()), (std::vector<int>{30, 3, 1}));
+}
+
+// --- Announcer --------------------------------------------------------------
+
+// Each message is a notification of its own, shown on the window with no
+// size and no focus; a newer one replaces it at once.
+TEST(AnnouncerAccessibility, EachMessageIsANotificationOfItsOwn) {
+    QWidget window;
+    window.resize(100, 50);
+    window.show();
+    Announcer announcer(&window);
+    announcer.Announce(QStringLiteral("Black to move"));
+    QPointer<QWidget> first = announcer.Shown();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->parentWidget(), &window);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->size().isEmpty());
+    EXPECT_EQ(first->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(AccessibleOf(first)->role(), QAccessible::Notification);
+    EXPECT_EQ(AccessibleName(first), "Black to move");
+    announcer.Announce(QStringLiteral("White to move"));
+    EXPECT_EQ(first, nullptr) << "the older notification is gone";
+    EXPECT_EQ(AccessibleName(announcer.Shown()), "White to move");
 }
 
 // --- A field adopted by a group ----------------------------------------------
