@@ -10,6 +10,11 @@ set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 # shellcheck source=orca.sh
 source "$(dirname "$0")/orca.sh"
+# Qt's own leak on the path of a key event, and the whole stack of each
+# allocation, through Qt's frames, so that the suppression sees that path.
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS="suppressions=$here/orca_lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 start_x 1280x1024
 start_orca
