@@ -36,14 +36,73 @@ std::string TurnBlockName(std::uint16_t side) {
     return std::string(SideName(side)) + " to move";
 }
 
-std::string WindowKeysName(const ClockState& state) {
+std::string WindowKeysName(const ClockState& state, RunState run) {
+    if (run == RunState::Stopped) {
+        return "Tikora, stopped";
+    }
     const auto other = static_cast<std::uint16_t>(1 - state.SideToMove);
-    return "Tikora, any key hands the move to " + std::string(SideName(other));
+    const std::string keys = "any key hands the move to " + std::string(SideName(other));
+    return run == RunState::Paused ? "Tikora, paused, " + keys : "Tikora, " + keys;
 }
 
-std::string WindowKeysDescription() {
-    return "Every key that types a character, Enter and Space among them, hands the move to "
-           "the other player. Tab and Shift+Tab go to the buttons and fields.";
+std::string WindowKeysDescription(const ClockState& state) {
+    return BothTimes(state) +
+           ". Every key that types a character, Enter and Space among them, hands the move to "
+           "the other player. " +
+           std::string(TimesKeyName) +
+           " says both times. Tab and Shift+Tab go to the buttons and fields.";
+}
+
+namespace {
+
+// "1 hour", "2 minutes": a count and its unit.
+std::string Count(std::int32_t count, std::string_view unit) {
+    return std::to_string(count) + " " + std::string(unit) + (count == 1 ? "" : "s");
+}
+
+} // namespace
+
+std::string SpokenTime(std::int32_t tenths) {
+    const std::int32_t seconds = tenths > 0 ? tenths / TenthsPerSecond : 0;
+    const std::int32_t hours = seconds / 3600;
+    const std::int32_t minutes = seconds / 60 % 60;
+    std::string spoken;
+    const auto add = [&spoken](std::int32_t count, std::string_view unit) {
+        spoken += (spoken.empty() ? "" : " ") + Count(count, unit);
+    };
+    if (hours > 0) {
+        add(hours, "hour");
+    }
+    if (minutes > 0) {
+        add(minutes, "minute");
+    }
+    if (seconds % 60 > 0 || spoken.empty()) {
+        add(seconds % 60, "second");
+    }
+    return spoken;
+}
+
+std::string BothTimes(const ClockState& state) {
+    return "White " + SpokenTime(state.TimeLeft[White]) + ", Black " +
+           SpokenTime(state.TimeLeft[Black]);
+}
+
+std::string SwitchAnnouncement(const ClockState& state) {
+    return TurnBlockName(state.SideToMove);
+}
+
+std::string RunChangeAnnouncement(RunChange change, const ClockState& state) {
+    switch (change) {
+    case RunChange::Started:
+        return "Started, " + SwitchAnnouncement(state);
+    case RunChange::Paused:
+        return "Paused";
+    case RunChange::Continued:
+        return "Continued, " + SwitchAnnouncement(state);
+    case RunChange::Stopped:
+        break;
+    }
+    return "Stopped";
 }
 
 std::string TimeOutDescription(std::uint16_t side) {

@@ -1,6 +1,7 @@
 // What assistive technology (a screen reader, a braille display) is told of
 // the clock, as plain texts: whose each read-out, gauge and block is, which
-// clock runs, what the keys do, who ran out of time.
+// clock runs, what the keys do, who ran out of time, and the short messages
+// spoken as the game goes: the switch, the run state's changes, both times.
 //
 // Nothing here knows of widgets; the window hands these texts to Qt's
 // accessibility as names and descriptions.
@@ -32,12 +33,36 @@ std::string GaugeName(std::uint16_t side);
 std::string TurnBlockName(std::uint16_t side);
 
 // While the focus rests on the window itself every key that types a
-// character hands the move over: "Tikora, any key hands the move to Black".
-std::string WindowKeysName(const ClockState& state);
-std::string WindowKeysDescription();
+// character hands the move over: "Tikora, any key hands the move to Black",
+// "Tikora, paused, any key hands the move to Black". Once the game is stopped
+// a key changes nothing a player sees until Start: "Tikora, stopped".
+std::string WindowKeysName(const ClockState& state, RunState run);
+// Both times, then what the keys do.
+std::string WindowKeysDescription(const ClockState& state);
 
-// "White's time ran out.": the time-out box's description; its visible text
-// does not say whose.
+// The key that speaks both times, which types no character and so never
+// hands the move over.
+inline constexpr std::string_view TimesKeyName = "F2";
+
+// A time in whole seconds, as the read-out shows it, in words a speech
+// synthesizer reads well: "19 minutes 58 seconds", "1 hour 5 seconds",
+// "20 minutes", "0 seconds". A time below zero is "0 seconds".
+std::string SpokenTime(std::int32_t tenths);
+
+// "White 19 minutes 58 seconds, Black 20 minutes": both clocks, White first.
+std::string BothTimes(const ClockState& state);
+
+// What a switch says: the side now to move, "Black to move".
+std::string SwitchAnnouncement(const ClockState& state);
+
+enum class RunChange { Started, Paused, Continued, Stopped };
+
+// What a run button says once pressed: "Started, White to move", "Paused",
+// "Continued, Black to move", "Stopped".
+std::string RunChangeAnnouncement(RunChange change, const ClockState& state);
+
+// "White's time ran out.": what the time-out box says besides its visible
+// text, which does not say whose.
 std::string TimeOutDescription(std::uint16_t side);
 
 } // namespace tikora

@@ -23,6 +23,7 @@ if [ "${1:-}" = --test ]; then
         desktop-file-utils appstream
         qt6-base-private-dev
         dbus-daemon at-spi2-core python3-pyatspi
+        orca speech-dispatcher # what the screen reader speaks, written to a file
         mount # the full-disk test mounts a small tmpfs
     )
 elif [ "${1:-}" = --deb ]; then

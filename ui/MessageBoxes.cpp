@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace tikora {
@@ -52,7 +53,12 @@ void ShowTimeOutBox(QWidget* parent, const QString& whoRanOut) {
                     QString::fromLatin1(TimeOutText), QMessageBox::Ok | QMessageBox::Cancel,
                     parent);
     box.setDefaultButton(QMessageBox::Ok);
-    box.setAccessibleDescription(whoRanOut);
+    // A screen reader reads an alert's labels whatever came before it, but
+    // its description not always: whose time ran out stands in a label of
+    // no size, which draws nothing.
+    auto* who = new QLabel(whoRanOut, &box);
+    who->setObjectName(QStringLiteral("WhoRanOut"));
+    who->setGeometry(0, 0, 0, 0);
     box.exec();
 }
 

@@ -13,9 +13,9 @@ namespace tikora {
 inline constexpr const char* TimeOutText = "Time's Out !";
 inline constexpr const char* TimeOutCaption = "Timer";
 
-// "Time's Out !", caption "Timer", no icon, OK (the default) and Cancel; the
-// box's accessible description, `whoRanOut`, names the player, which its
-// visible text does not.
+// "Time's Out !", caption "Timer", no icon, OK (the default) and Cancel;
+// `whoRanOut`, which names the player as the visible text does not, is
+// read by assistive technology alone.
 void ShowTimeOutBox(QWidget* parent, const QString& whoRanOut);
 
 // The error text ends in a period unless it already ends in one or in a

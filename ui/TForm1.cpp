@@ -133,8 +133,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::KeyPress && IsKeyForThisWindow(watched)) {
-        if (KeySwitches(static_cast<const QKeyEvent&>(*event), PushButtonHasFocus())) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (KeySwitches(key, PushButtonHasFocus())) {
             Guarded(this, [this] { FormKeyPress(); });
+        } else if (IsTimesKey(key)) {
+            AnnounceBothTimes();
         }
     }
     return false; // the key goes on to the focused control
@@ -179,6 +182,11 @@ bool TForm1::IsKeyForThisWindow(QObject* receiver) const {
     }
     QWidget* focused = QApplication::focusWidget();
     return receiver == (focused != nullptr ? focused : static_cast<QObject*>(window()));
+}
+
+// F2 types no character, so it never hands the move over.
+bool TForm1::IsTimesKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_F2 && !key.isAutoRepeat();
 }
 
 bool TForm1::PushButtonHasFocus() const {
@@ -243,25 +251,31 @@ std::int64_t TForm1::TicksUntilPictureChanges() const {
     return tikora::TicksUntilPictureChanges(engine_.State(), SpinEdit1->Value(), shown_);
 }
 
-// A switch shows at the next tick.
+// A switch shows at the next tick, and is spoken at once.
 void TForm1::ButtonPlayClick() {
+    const std::uint16_t sideBefore = engine_.State().SideToMove;
     engine_.Switch();
     Timer1->Replan();
+    AnnounceSwitch(sideBefore);
 }
 
 void TForm1::ButtonStartClick() {
     engine_.SetStopped(false);
     doPaint();
+    AnnounceRunChange(RunChange::Started);
 }
 
 void TForm1::ButtonStopClick() {
     engine_.SetStopped(true);
+    AnnounceRunChange(RunChange::Stopped);
 }
 void TForm1::Button4Click() {
     engine_.SetPaused(true);
+    AnnounceRunChange(RunChange::Paused);
 }
 void TForm1::Button5Click() {
     engine_.SetPaused(false);
+    AnnounceRunChange(RunChange::Continued);
 }
 
 void TForm1::CheckBox40MovesClick() {
@@ -305,7 +319,7 @@ void TForm1::doPaint() {
     GaugeWhite->SetValue(view.GaugeWhite);
     GaugeBlack->SetValue(view.GaugeBlack);
     shown_ = view;
-    ShowAccessibleTexts();
+    ShowWindowKeys();
     Timer1->Replan();
 }
 
@@ -315,7 +329,7 @@ void TForm1::SetMemberEnabled(RunMember member, bool enabled) {
     } else {
         SetControlEnabled(RunButton(member), enabled);
     }
-    ShowAccessibleTexts(); // the running side's panel names the run state
+    ShowWindowKeys(); // the window's name tells the run state
 }
 
 QPushButton* TForm1::RunButton(RunMember member) const {

@@ -13,11 +13,13 @@
 // at every tick would have left it.
 //
 // Assistive technology hears whose each clock is, its time and which one
-// runs, kept up to date by doPaint and by the run state's changes; while the
-// focus rests on the window itself, the window's name says what a key does.
+// runs, read when it asks; while the focus rests on the window itself, the
+// window's name says what a key does. Each switch, each change of the run
+// state and, at F2, both times are spoken as notifications.
 #pragma once
 
 #include "clock/ClockEngine.h"
+#include "display/AccessibleTexts.h"
 #include "display/ClockDisplay.h"
 #include "settings/SettingsFields.h"
 
@@ -26,12 +28,14 @@
 #include <vector>
 
 class QCheckBox;
+class QKeyEvent;
 class QGroupBox;
 class QPushButton;
 
 namespace tikora {
 
 class AnchorLayout;
+class Announcer;
 class BevelPanel;
 class Button;
 class Gauge;
@@ -57,6 +61,9 @@ public:
     const ClockEngine& Engine() const { return engine_; }
     // The keyboard focus order, which Tab and Shift+Tab follow round.
     std::vector<QWidget*> FocusOrder() const;
+    // The accessible name of a read-out or a clock panel as the clock stands
+    // now; null for any other control.
+    QString ClockPartName(const QWidget* part) const;
 
     // ClockHost
     std::int32_t StartTimeMinutes() const override;
@@ -90,8 +97,13 @@ private:
 
     static void InstallWindowAccessibility();
     static void NameClockPanelParts(std::uint16_t side, Gauge* gauge, Shape* turnBlock);
-    void ShowAccessibleTexts();
+    void NameReadOuts();
+    void GroupFieldsAccessibly();
     void ShowWindowKeys();
+    void Announce(const std::string& message);
+    void AnnounceSwitch(std::uint16_t sideBefore);
+    void AnnounceRunChange(RunChange change);
+    void AnnounceBothTimes();
 
     void FormCreate();
     void FormClose();
@@ -110,6 +122,7 @@ private:
     std::int64_t TicksUntilPictureChanges() const;
     bool IsKeyForThisWindow(QObject* receiver) const;
     bool PushButtonHasFocus() const;
+    static bool IsTimesKey(const QKeyEvent& key);
     void SetControlEnabled(QWidget* control, bool enabled);
     void FocusFirstControl();
     // One of the four number fields; asked for the check box's role, it ends
@@ -161,6 +174,7 @@ private:
     Shape* ShapeWhite = nullptr;
     Label* Labelmoves = nullptr;
     TickTimer* Timer1 = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 } // namespace tikora

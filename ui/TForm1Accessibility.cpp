@@ -1,30 +1,80 @@
 // What the window tells assistive technology beyond what its controls say of
-// themselves: whose each clock is and its time, which clock runs, and what the
-// keys do while the focus rests on the window itself.
+// themselves: whose each clock is and its time, which clock runs, what the
+// keys do while the focus rests on the window itself, and, spoken as they
+// happen, each switch, each change of the run state and both times on demand.
+//
+// The names and descriptions that hold a time are computed when asked and
+// never announced as changed: a reader asks for them when the player wants
+// them, and a running clock sends nothing between one move and the next.
+#include "ClockParts.h"
 #include "TForm1.h"
 #include "display/AccessibleTexts.h"
 #include "ui/controls/AccessibleFactory.h"
-#include "ui/controls/BevelPanel.h"
+#include "ui/controls/AdoptedAccessible.h"
+#include "ui/controls/Announcer.h"
 #include "ui/controls/Gauge.h"
-#include "ui/controls/Label.h"
 #include "ui/controls/Shape.h"
+#include "ui/controls/SpinEdit.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QGroupBox>
 
 namespace tikora {
 namespace {
 
-// The clock's one window is a frame to assistive technology, not the
-// unnamed filler Qt makes of a plain top-level widget.
-class WindowAccessible : public QAccessibleWidget {
-public:
-    explicit WindowAccessible(QWidget* window)
-        : QAccessibleWidget(window, QAccessible::Window) {}
-};
-
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+bool FocusOnWindow(const TForm1& form) {
+    return QApplication::focusWidget() == &form;
+}
+
+// The clock's one window is a frame to assistive technology, not the
+// unnamed filler Qt makes of a plain top-level widget. While the focus rests
+// on it, its description starts with both times as they stand.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(TForm1* window)
+        : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto& form = *static_cast<const TForm1*>(object());
+        if (kind == QAccessible::Description && FocusOnWindow(form))
+            return FromStd(WindowKeysDescription(form.Engine().State()));
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// A read-out or a clock panel, named afresh each time it is asked.
+class ClockPartAccessible : public QAccessibleWidget {
+public:
+    ClockPartAccessible(QWidget* part, QAccessible::Role role)
+        : QAccessibleWidget(part, role) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            const auto* form = qobject_cast<const TForm1*>(widget()->window());
+            const QString name = form != nullptr ? form->ClockPartName(widget()) : QString();
+            if (!name.isNull())
+                return name;
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* ClockPartFactory(const QString& key, QObject* object) {
+    auto* part = qobject_cast<QWidget*>(object);
+    if (part == nullptr)
+        return nullptr;
+    if (key == QLatin1String(ReadOut::staticMetaObject.className()))
+        return new ClockPartAccessible(part, QAccessible::StaticText);
+    if (key == QLatin1String(ClockPanel::staticMetaObject.className()))
+        return new ClockPartAccessible(part, QAccessible::Grouping);
+    if (key == QLatin1String(ClientArea::staticMetaObject.className()))
+        return new AdoptingAccessible(part);
+    return nullptr;
 }
 
 // Qt announces every call as a change; only a real change is news.
@@ -33,37 +83,75 @@ void Rename(QWidget* widget, const QString& name) {
         widget->setAccessibleName(name);
 }
 
-void Redescribe(QWidget* widget, const QString& description) {
-    if (widget->accessibleDescription() != description)
-        widget->setAccessibleDescription(description);
-}
-
 } // namespace
 
 void TForm1::InstallWindowAccessibility() {
     InstallAccessibleFactory<TForm1, WindowAccessible>();
+    static const bool installed = [] {
+        QAccessible::installFactory(ClockPartFactory);
+        return true;
+    }();
+    (void)installed;
 }
 
+// The gauges are read when asked: a game announces nothing between moves.
 void TForm1::NameClockPanelParts(std::uint16_t side, Gauge* gauge, Shape* turnBlock) {
     gauge->setAccessibleName(FromStd(GaugeName(side)));
+    gauge->SetAnnouncesChanges(false);
     turnBlock->setAccessibleName(FromStd(TurnBlockName(side)));
 }
 
-void TForm1::ShowAccessibleTexts() {
+// SpinEditMoves lies on the client area, over GroupBox2: a reader finds it
+// in the group, beside its caption.
+void TForm1::GroupFieldsAccessibly() {
+    AdoptAccessibly(GroupBox2, SpinEditMoves);
+}
+
+// A label with no name of its own announces each new text as a new name.
+// The read-outs' names come from ClockPartName; this one only keeps them
+// quiet.
+void TForm1::NameReadOuts() {
+    LabelTimeWhite->setAccessibleName(QString::fromUtf8(SideName(White)));
+    LabelTimeBlack->setAccessibleName(QString::fromUtf8(SideName(Black)));
+}
+
+QString TForm1::ClockPartName(const QWidget* part) const {
     const ClockState& state = engine_.State();
     const RunState run = RunStateOf(engine_.Flags());
-    Rename(LabelTimeWhite, FromStd(ReadOutName(White, state.TimeLeft[White])));
-    Rename(LabelTimeBlack, FromStd(ReadOutName(Black, state.TimeLeft[Black])));
-    Rename(PanelWhite, FromStd(PanelName(White, state, run)));
-    Rename(PanelBlack, FromStd(PanelName(Black, state, run)));
-    ShowWindowKeys();
+    for (const std::uint16_t side : {White, Black}) {
+        if (part == (side == White ? LabelTimeWhite : LabelTimeBlack))
+            return FromStd(ReadOutName(side, state.TimeLeft[side]));
+        if (part == (side == White ? PanelWhite : PanelBlack))
+            return FromStd(PanelName(side, state, run));
+    }
+    return {};
 }
 
 // An empty name lets the window go by its title.
 void TForm1::ShowWindowKeys() {
-    const bool focusOnWindow = QApplication::focusWidget() == this;
-    Rename(this, focusOnWindow ? FromStd(WindowKeysName(engine_.State())) : QString());
-    Redescribe(this, focusOnWindow ? FromStd(WindowKeysDescription()) : QString());
+    Rename(this, FocusOnWindow(*this)
+                     ? FromStd(WindowKeysName(engine_.State(), RunStateOf(engine_.Flags())))
+                     : QString());
+}
+
+void TForm1::Announce(const std::string& message) {
+    announcer_->Announce(FromStd(message));
+}
+
+// Only while a game is on: a key typed once the game is stopped turns the
+// side round unseen, and Start gives the move to White again.
+void TForm1::AnnounceSwitch(std::uint16_t sideBefore) {
+    const ClockState& state = engine_.State();
+    if (state.SideToMove != sideBefore && RunStateOf(engine_.Flags()) != RunState::Stopped)
+        Announce(SwitchAnnouncement(state));
+}
+
+void TForm1::AnnounceRunChange(RunChange change) {
+    Announce(RunChangeAnnouncement(change, engine_.State()));
+}
+
+void TForm1::AnnounceBothTimes() {
+    Announce(BothTimes(engine_.State()));
 }
 
 } // namespace tikora

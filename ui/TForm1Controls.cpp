@@ -1,10 +1,12 @@
 // The window's controls at their design values: positions, sizes, captions,
 // ranges, fonts and enabled states.
 #include "AnchorLayout.h"
+#include "ClockParts.h"
 #include "Fonts.h"
 #include "TForm1.h"
 #include "display/ClockDisplay.h"
 #include "timer/TickTimer.h"
+#include "ui/controls/Announcer.h"
 #include "ui/controls/BevelPanel.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
@@ -94,7 +96,7 @@ void TForm1::CreateControls() {
     frame->setSizeConstraint(QLayout::SetNoConstraint); // the window has no minimum size
     frame->addWidget(scrollArea);
 
-    clientArea_ = Named(new QWidget, "ClientArea");
+    clientArea_ = Named(new ClientArea, "ClientArea");
     clientArea_->setMinimumSize(MinimumClientSize);
     clientArea_->resize(DesignClientSize);
     scrollArea->setWidget(clientArea_);
@@ -121,6 +123,7 @@ void TForm1::CreateControls() {
     Timer1->SetEnabled(true);
 
     SetFocusOrder();
+    announcer_ = new Announcer(this);
 }
 
 void TForm1::CreateTimeControl() {
@@ -143,6 +146,7 @@ void TForm1::CreateTimeControl() {
     SpinEdit3->SetCaption(Label7);
     SpinEdit40Moves->SetCaption(Label1);
     SpinEditMoves->SetCaption(Label4);
+    GroupFieldsAccessibly();
 }
 
 void TForm1::CreateButtons() {
@@ -165,17 +169,18 @@ void TForm1::CreateClockPanels() {
     NameClockPanelParts(White, GaugeWhite, ShapeWhite);
     panel1Layout_->Anchor(PanelWhite, Edge::Top | Edge::Right | Edge::Bottom);
     ShapeWhite->setVisible(false);
+    NameReadOuts();
 }
 
 void TForm1::CreateClockPanel(BevelPanel*& panel, Label*& time, Gauge*& gauge, Shape*& shape,
                               AnchorLayout*& layout, const char* side, QRect geometry,
                               QColor color) {
     const QByteArray name(side);
-    panel = Named(new BevelPanel(Panel1), "Panel" + name);
+    panel = Named(new ClockPanel(Panel1), "Panel" + name);
     panel->setGeometry(geometry);
     layout = new AnchorLayout(panel);
 
-    time = Named(new Label(panel), "LabelTime" + name);
+    time = Named(new ReadOut(panel), "LabelTime" + name);
     time->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     time->setFont(ArialFont(96, true));
     time->SetKeepGlyphs(true);

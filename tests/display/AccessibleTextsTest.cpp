@@ -26,10 +26,50 @@ TEST(AccessibleTexts, OnlyThePanelOfTheSideToMoveTellsTheRunState) {
 }
 
 TEST(AccessibleTexts, TheWindowNamesTheSideAKeyHandsTheMoveTo) {
-    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = White}),
+    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = White}, RunState::Running),
               "Tikora, any key hands the move to Black");
-    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Black}),
+    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Black}, RunState::Running),
               "Tikora, any key hands the move to White");
+    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Black}, RunState::Paused),
+              "Tikora, paused, any key hands the move to White");
+    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Black}, RunState::Stopped), "Tikora, stopped")
+        << "once stopped, a key hands nothing over that Start would not undo";
+}
+
+TEST(AccessibleTexts, TheWindowsDescriptionStartsWithBothTimes) {
+    const std::string description =
+        WindowKeysDescription(ClockState{.TimeLeft = {11980, 12000}, .SideToMove = Black});
+    EXPECT_EQ(description.rfind("White 19 minutes 58 seconds, Black 20 minutes. ", 0), 0u)
+        << description;
+    EXPECT_NE(description.find("F2 says both times."), std::string::npos);
+}
+
+TEST(AccessibleTexts, TimesAreSpokenInWholeSecondsAsShown) {
+    const struct {
+        std::int32_t tenths;
+        const char* spoken;
+    } cases[] = {{12000, "20 minutes"},
+                 {11989, "19 minutes 58 seconds"},
+                 {36050, "1 hour 5 seconds"},
+                 {73210, "2 hours 2 minutes 1 second"},
+                 {600, "1 minute"},
+                 {9, "0 seconds"},
+                 {0, "0 seconds"},
+                 {-15, "0 seconds"},
+                 {2147483647, "59652 hours 19 minutes 24 seconds"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SpokenTime(c.tenths), c.spoken) << c.tenths;
+    }
+    EXPECT_EQ(BothTimes(ClockState{.TimeLeft = {599, 10}}), "White 59 seconds, Black 1 second");
+}
+
+TEST(AccessibleTexts, SwitchesAndRunChangesNameTheSideToMove) {
+    const ClockState black{.SideToMove = Black};
+    EXPECT_EQ(SwitchAnnouncement(black), "Black to move");
+    EXPECT_EQ(RunChangeAnnouncement(RunChange::Started, ClockState{}), "Started, White to move");
+    EXPECT_EQ(RunChangeAnnouncement(RunChange::Paused, black), "Paused");
+    EXPECT_EQ(RunChangeAnnouncement(RunChange::Continued, black), "Continued, Black to move");
+    EXPECT_EQ(RunChangeAnnouncement(RunChange::Stopped, black), "Stopped");
 }
 
 TEST(AccessibleTexts, PartsAndTheTimeOutNameTheirSide) {

@@ -3,9 +3,10 @@
 # a private session bus, on which the accessibility bus is started on demand,
 # a screen reader's switch turned on, and the tree and its events read with
 # pyatspi as Orca reads them. The fields and the clocks are named, the running
-# side is told, the gauges' values move during a game, the focus that rests on
-# the window says what the keys do, and the time-out box is an alert that
-# names who ran out.
+# side is told, the gauges' values move during a game without announcing it,
+# the focus that rests on the window says what the keys do, and the time-out
+# box is an alert that names who ran out. What Orca itself speaks is
+# orca_speech.sh's test.
 set -euo pipefail
 
 # shellcheck source=x11.sh
@@ -103,7 +104,13 @@ expect_node "spin button" "Per move (s)" 5 '^0\.0 of 0\.0\.\.300\.0$' "the incre
 expect_node "spin button" "Added time (mn)" 5 '^10\.0 of 0\.0\.\.300\.0$' "the added time"
 expect_node "spin button" "After (moves)" 5 '^40\.0 of 10\.0\.\.100\.0$' "the move count"
 [ "$(tree | awk -F '\t' '$2 == "push button" && ($3 == "Step up" || $3 == "Step down")' | wc -l)" -eq 8 ] ||
-    fail "not every field has a step up and a step down arrow"
+    fail "not every field has a step up and a step down arrow, once"
+# The second row's fields stand in their group, though one lies over it.
+group=$(node panel "After X moves" | cut -f1)
+for field in "Added time (mn)" "After (moves)"; do
+    [[ $(node "spin button" "$field" | cut -f1) == "$group".* ]] ||
+        fail "\"$field\" is at $(node "spin button" "$field" | cut -f1), outside its group at $group"
+done
 
 # Whose each clock is, its time, and the side to move.
 expect_node label "White, 00:01:00 left" 6 showing "White's read-out"
@@ -122,8 +129,10 @@ expect_named panel "White, 00:00:[0-5][0-9] left, running" "White's panel once i
 # The gauge moves on while White's clock runs: a twentieth of a minute is 5 %.
 expect_node "progress bar" "White's time used" 5 '^([5-9]|[1-9][0-9])\.0 of' "White's gauge during the game"
 expect_node "progress bar" "Black's time used" 5 '^0\.0 of' "Black's gauge while White's clock runs"
-[ -n "$(heard object:property-change:accessible-value "progress bar" "White's time used")" ] ||
-    fail "no value change of White's gauge was heard"
+[ -z "$(heard object:property-change:accessible-value "progress bar" "White's time used")" ] ||
+    fail "White's gauge announced its value while the clock ran, which a screen reader speaks"
+[ -z "$(awk -F '\t' '$1 == "object:property-change:accessible-name" && $3 ~ /^White, /' "$work/events.log")" ] ||
+    fail "White's read-out announced its new names while the clock ran"
 [ -n "$(heard object:state-changed:focused frame "Tikora, any key hands the move to Black")" ] ||
     fail "the focus on the window was not heard with what the keys do"
 
@@ -141,9 +150,8 @@ for _ in $(seq 180); do
 done
 [ -n "$alert" ] || fail "no alert within 90 seconds"
 [ "$(cut -f3 <<<"$alert")" = Timer ] || fail "the alert is named \"$(cut -f3 <<<"$alert")\", not Timer"
-[ "$(cut -f4 <<<"$alert")" = "Black's time ran out." ] ||
-    fail "the alert's description is \"$(cut -f4 <<<"$alert")\""
 expect_named label "Time's Out !" "the alert's text"
+expect_named label "Black's time ran out\\." "the alert's label that says whose time"
 expect_focus "push button: OK" "the alert's OK button has the focus"
 expect_node "progress bar" "Black's time used" 5 '^100\.0 of' "Black's gauge at the time-out"
 [ "$(node "progress bar" "White's time used" | cut -f5)" = "$white_used" ] ||

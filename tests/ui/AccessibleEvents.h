@@ -79,6 +79,10 @@ public:
             values.push_back(e.value.toInt());
         return values;
     }
+    // Every event, oldest first.
+    const std::vector<HeardEvent>& All() const {
+        return heard_;
+    }
     void Clear() {
         heard_.clear();
     }

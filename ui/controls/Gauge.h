@@ -5,7 +5,9 @@
 // The text inverts the pixels under it: black over white, cyan over red. The
 // value is kept within the range. The gauge repaints only when the whole
 // percentage, and so its picture, changes; that is also when it tells
-// assistive technology, which reads it as a progress bar of 0 to 100 %.
+// assistive technology, which reads it as a progress bar of 0 to 100 %,
+// unless told not to: a screen reader speaks each change of a progress bar,
+// which a gauge that fills during a game should not make it do.
 #pragma once
 
 #include <QWidget>
@@ -29,6 +31,10 @@ public:
     // Whole percent of the value within the range; 0 for an empty range.
     int Percent() const;
 
+    // Whether a change of the percentage is announced (at first it is); the
+    // value is read the same either way.
+    void SetAnnouncesChanges(bool announces) { announcesChanges_ = announces; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -39,6 +45,7 @@ private:
     int minimum_ = 0;
     int maximum_ = 100;
     int value_ = 0;
+    bool announcesChanges_ = true;
 };
 
 } // namespace tikora

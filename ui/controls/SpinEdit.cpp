@@ -2,6 +2,7 @@
 
 #include "core/WholeNumber.h"
 #include "ui/controls/AccessibleFactory.h"
+#include "ui/controls/AdoptedAccessible.h"
 #include "ui/controls/SpinEditAccessible.h"
 #include "ui/controls/SpinLineEdit.h"
 
@@ -28,6 +29,7 @@ SpinEdit::SpinEdit(QWidget* parent)
     up_->setAccessibleName(QStringLiteral("Step up"));
     down_->setAccessibleName(QStringLiteral("Step down"));
     InstallAccessibleFactory<SpinLineEdit, SpinEditAccessible>();
+    InstallAccessibleFactory<SpinEdit, AdoptingAccessible>(); // a group may adopt it
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(editor_);
     connect(editor_, &SpinLineEdit::StepRequested, this, &SpinEdit::StepBy);

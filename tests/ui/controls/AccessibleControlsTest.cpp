@@ -1,12 +1,17 @@
-// What assistive technology reads of the gauge and the spin field, through
+// What assistive technology reads of the gauge, the spin field, the
+// announcer's notifications and a field adopted by a group, through
 // QAccessible as a screen reader's bridge reads it.
 #include "../AccessibleEvents.h"
+#include "ui/controls/AdoptedAccessible.h"
+#include "ui/controls/Announcer.h"
 #include "ui/controls/Gauge.h"
+#include "ui/controls/GroupBox.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/SpinEdit.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -63,6 +68,19 @@ TEST_F(GaugeAccessibility, TellsEachChangeOfThePercentOnce) {
     gauge.SetRange(0, 100); // 0 of 0..100 is still 0 %
     gauge.SetValue(50);
     EXPECT_EQ(events.ValuesOf(&gauge), (std::vector<int>{25, 26, 100, 0, 50}));
+}
+
+TEST_F(GaugeAccessibility, AGaugeToldNotToAnnounceIsStillRead) {
+    if (!AccessibleEvents::Available())
+        GTEST_SKIP() << "no platform accessibility";
+    AccessibleEvents events;
+    gauge.SetAnnouncesChanges(false);
+    gauge.SetValue(250);
+    EXPECT_TRUE(events.ValuesOf(&gauge).empty());
+    EXPECT_EQ(Value()->currentValue().toInt(), 25);
+    gauge.SetAnnouncesChanges(true);
+    gauge.SetValue(260);
+    EXPECT_EQ(events.ValuesOf(&gauge), (std::vector<int>{26}));
 }
 
 // --- SpinEdit ---------------------------------------------------------------
@@ -166,6 +184,56 @@ TEST_F(SpinEditAccessibility, TellsEveryChangeOfItsNumber) {
     QTest::keyClick(spin->Editor(), Qt::Key_Backspace);
     QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
     EXPECT_EQ(events.ValuesOf(spin->Editor()), (std::vector<int>{30, 3, 1}));
+}
+
+// --- Announcer --------------------------------------------------------------
+
+// Each message is a notification of its own, shown on the window with no
+// size and no focus; a newer one replaces it at once.
+TEST(AnnouncerAccessibility, EachMessageIsANotificationOfItsOwn) {
+    QWidget window;
+    window.resize(100, 50);
+    window.show();
+    Announcer announcer(&window);
+    announcer.Announce(QStringLiteral("Black to move"));
+    QPointer<QWidget> first = announcer.Shown();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->parentWidget(), &window);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->size().isEmpty());
+    EXPECT_EQ(first->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(AccessibleOf(first)->role(), QAccessible::Notification);
+    EXPECT_EQ(AccessibleName(first), "Black to move");
+    announcer.Announce(QStringLiteral("White to move"));
+    EXPECT_EQ(first, nullptr) << "the older notification is gone";
+    EXPECT_EQ(AccessibleName(announcer.Shown()), "White to move");
+}
+
+// --- A field adopted by a group ----------------------------------------------
+
+// A field placed over a group from outside is read as inside the group: the
+// group lists it, it names the group as its parent, and the widget that
+// holds it lists it no more, so the tree has it once.
+TEST(AdoptedAccessibility, AFieldOverAGroupIsReadInsideIt) {
+    QWidget area;
+    auto* group = new GroupBox(QStringLiteral("After X moves"), &area);
+    auto* caption = new Label(group);
+    auto* field = new SpinEdit(&area);
+    AdoptAccessibly(group, field);
+    QAccessibleInterface* groupIface = AccessibleOf(group);
+    QAccessibleInterface* fieldIface = AccessibleOf(field);
+    EXPECT_EQ(groupIface->role(), QAccessible::Grouping);
+    EXPECT_EQ(groupIface->text(QAccessible::Name), "After X moves");
+    ASSERT_EQ(groupIface->childCount(), 2);
+    EXPECT_EQ(groupIface->child(0)->object(), caption);
+    EXPECT_EQ(groupIface->child(1)->object(), field);
+    EXPECT_EQ(groupIface->indexOfChild(fieldIface), 1);
+    EXPECT_EQ(fieldIface->parent()->object(), group);
+    EXPECT_EQ(AccessibleOf(field->Editor())->parent()->object(), field);
+    EXPECT_EQ(AccessibleChildren(&area), QList<QWidget*>{group})
+        << "the area holds the group alone, to a reader";
+    delete field;
+    EXPECT_EQ(groupIface->childCount(), 1) << "a field that is gone is no child";
 }
 
 } // namespace

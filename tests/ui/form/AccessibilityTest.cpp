@@ -1,7 +1,8 @@
 // What a screen reader hears of the window, read through QAccessible as the
 // platform's bridge reads it: every control named where the focus lands,
 // whose each clock is and which runs, the gauges' values, what the keys do
-// while the focus rests on the window, and who ran out of time.
+// while the focus rests on the window, the notifications of each switch, run
+// change and F2, quiet between moves, and who ran out of time.
 #include "../AccessibleEvents.h"
 #include "FormFixture.h"
 #include "ui/MessageBoxes.h"
@@ -11,6 +12,7 @@
 #include "ui/controls/Shape.h"
 
 #include <QAccessible>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace tikora::testing {
@@ -54,6 +56,22 @@ TEST_F(Accessibility, EveryControlInTheFocusOrderIsNamedWhereTheFocusLands) {
         Find<QWidget>(c.control)->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(AccessibleOf(Focused())->role(), c.role);
         EXPECT_EQ(FocusedName(), c.name);
+    }
+}
+
+// "After (moves)" lies on the client area over its group: a reader finds it
+// in the group, once.
+TEST_F(Accessibility, TheSecondRowsFieldsAreInTheirGroup) {
+    for (const char* field : {"SpinEdit40Moves", "SpinEditMoves"}) {
+        SCOPED_TRACE(field);
+        QAccessibleInterface* parent = AccessibleOf(Find<SpinEdit>(field))->parent();
+        ASSERT_NE(parent, nullptr);
+        EXPECT_EQ(parent->object(), Find<QGroupBox>("GroupBox2"));
+        EXPECT_EQ(parent->text(QAccessible::Name), "After X moves");
+    }
+    QAccessibleInterface* area = AccessibleOf(Find<QWidget>("ClientArea"));
+    for (int i = 0; i < area->childCount(); ++i) {
+        EXPECT_NE(area->child(i)->object(), Find<SpinEdit>("SpinEditMoves"));
     }
 }
 
@@ -114,42 +132,71 @@ TEST_F(Accessibility, EachClockSaysWhoseItIsItsTimeAndWhetherItRuns) {
     EXPECT_EQ(PanelName("Black"), "Black, 00:19:59 left, to move");
 }
 
-// A read-out's name follows its text, which changes once a second: a reader
-// is told of each change, and of nothing between.
-TEST_F(Accessibility, AReadOutIsRenamedOncePerSecondShown) {
-    if (!AccessibleEvents::Available())
-        GTEST_SKIP() << "no platform accessibility";
-    Start();
-    AccessibleEvents events;
-    auto* readOut = Find<Label>("LabelTimeWhite");
-    auto* panel = Find<BevelPanel>("PanelWhite");
-    Ticks(1); // 00:19:59
-    Ticks(9);
-    EXPECT_EQ(events.Of(readOut, QAccessible::NameChanged).size(), 1u);
-    EXPECT_EQ(events.Of(panel, QAccessible::NameChanged).size(), 1u);
-    Ticks(1); // 00:19:58
-    EXPECT_EQ(events.Of(readOut, QAccessible::NameChanged).size(), 2u);
-    EXPECT_TRUE(events.Of(Find<Label>("LabelTimeBlack"), QAccessible::NameChanged).empty());
-}
-
-TEST_F(Accessibility, TheGaugesTellTheUsedPercentAsItChanges) {
+// While a clock runs, its read-out, its panel and its gauge are named and
+// valued afresh whenever a reader asks, and nothing is announced between two
+// moves: a screen reader would speak each announcement, or answer it with
+// queries, while the players think.
+TEST_F(Accessibility, AGameIsQuietBetweenMovesYetCurrentWhenAsked) {
     if (!AccessibleEvents::Available())
         GTEST_SKIP() << "no platform accessibility";
     form->SetFieldValue(TimeControlRole::StartTime, 1);
     Start();
     AccessibleEvents events;
+    Ticks(150); // a quarter of the minute
+    EXPECT_EQ(AccessibleName(Find<Label>("LabelTimeWhite")), "White, 00:00:45 left");
+    EXPECT_EQ(PanelName("White"), "White, 00:00:45 left, running");
+    EXPECT_EQ(GaugePercent("GaugeWhite"), 25);
+    EXPECT_EQ(GaugePercent("GaugeBlack"), 0);
     auto* white = Find<Gauge>("GaugeWhite");
     EXPECT_EQ(AccessibleOf(white)->role(), QAccessible::ProgressBar);
     EXPECT_EQ(AccessibleName(white), "White's time used");
     EXPECT_EQ(AccessibleName(Find<Gauge>("GaugeBlack")), "Black's time used");
-    Ticks(150); // a quarter of the minute
-    EXPECT_EQ(GaugePercent("GaugeWhite"), 25);
-    EXPECT_EQ(GaugePercent("GaugeBlack"), 0);
-    const std::vector<int> values = events.ValuesOf(white);
-    ASSERT_EQ(values.size(), 25u) << "one event for each percent";
-    EXPECT_EQ(values.front(), 1);
-    EXPECT_EQ(values.back(), 25);
-    EXPECT_TRUE(events.ValuesOf(Find<Gauge>("GaugeBlack")).empty());
+    for (const HeardEvent& event : events.All()) {
+        ADD_FAILURE() << "event " << event.type << " from "
+                      << (event.object ? event.object->objectName().toStdString() : "nothing")
+                      << " named " << event.name.toStdString();
+    }
+}
+
+// Each switch, each change of the run state and F2 are spoken as a
+// notification: shown on the window, drawing nothing, leaving the focus.
+TEST_F(Accessibility, SwitchesRunChangesAndF2AreAnnounced) {
+    if (!AccessibleEvents::Available())
+        GTEST_SKIP() << "no platform accessibility";
+    AccessibleEvents events;
+    const auto announced = [&] {
+        const std::vector<HeardEvent>& all = events.All();
+        for (auto event = all.rbegin(); event != all.rend(); ++event) {
+            if (event->type == QAccessible::ObjectShow && event->object &&
+                AccessibleOf(event->object)->role() == QAccessible::Notification)
+                return event->name;
+        }
+        return QString();
+    };
+    StartWithEnter();
+    EXPECT_EQ(announced(), "Started, White to move");
+    Ticks(10);
+    Type(Qt::Key_A);
+    EXPECT_EQ(announced(), "Black to move");
+    Type(Qt::Key_B);
+    EXPECT_EQ(announced(), "Black to move") << "the guard dropped that key: nothing to say";
+    Ticks(10);
+    const QImage before = form->grab().toImage();
+    QWidget* const focused = QApplication::focusWidget();
+    Type(Qt::Key_F2);
+    EXPECT_EQ(announced(), "White 19 minutes 59 seconds, Black 19 minutes 59 seconds");
+    EXPECT_EQ(SideToMove(), Black) << "F2 does not switch";
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    EXPECT_EQ(form->grab().toImage(), before) << "the notification draws nothing";
+    Click(Find<Button>("Button4"));
+    EXPECT_EQ(announced(), "Paused");
+    Click(Find<Button>("Button5"));
+    EXPECT_EQ(announced(), "Continued, Black to move");
+    Click(Find<Button>("ButtonStop"));
+    EXPECT_EQ(announced(), "Stopped");
+    events.Clear();
+    Type(Qt::Key_C);
+    EXPECT_TRUE(announced().isEmpty()) << "a key once stopped changes nothing worth saying";
 }
 
 // After Enter on Start the focus rests on the window, where every key hands
@@ -163,10 +210,15 @@ TEST_F(Accessibility, TheFocusOnTheWindowSaysWhatTheKeysDo) {
     StartWithEnter();
     ASSERT_EQ(QApplication::focusWidget(), form.get());
     EXPECT_EQ(FocusedName(), "Tikora, any key hands the move to Black");
-    EXPECT_NE(AccessibleOf(form.get())
-                  ->text(QAccessible::Description)
-                  .indexOf("hands the move to the other"),
-              -1);
+    const QString description = AccessibleOf(form.get())->text(QAccessible::Description);
+    EXPECT_TRUE(description.startsWith("White 20 minutes, Black 20 minutes. "))
+        << description.toStdString();
+    EXPECT_NE(description.indexOf("hands the move to the other"), -1);
+    Ticks(10);
+    EXPECT_TRUE(AccessibleOf(form.get())
+                    ->text(QAccessible::Description)
+                    .startsWith("White 19 minutes 59 seconds, Black 20 minutes. "))
+        << "the description is current whenever it is read";
     const std::vector<HeardEvent> focus = events.Of(form.get(), QAccessible::Focus);
     ASSERT_EQ(focus.size(), 1u);
     EXPECT_EQ(focus.front().name, "Tikora, any key hands the move to Black")
@@ -186,7 +238,7 @@ TEST_F(Accessibility, TheFocusOnTheWindowSaysWhatTheKeysDo) {
 struct TimeOutCase {
     const char* name;
     bool blackPlays; // Black's clock runs out, not White's
-    const char* description;
+    const char* whoRanOut;
 };
 
 class TimeOutBox : public Accessibility, public ::testing::WithParamInterface<TimeOutCase> {};
@@ -197,16 +249,22 @@ TEST_P(TimeOutBox, IsAnAlertThatNamesWhoseTimeRanOut) {
     if (GetParam().blackPlays) {
         Type(Qt::Key_A);
     }
-    QString description, text;
+    QString whoRanOut, text;
+    QSize whoSize;
     QAccessible::Role role = QAccessible::NoRole;
     boxes.Expect({QString::fromLatin1(TimeOutCaption), {}, QMessageBox::Ok, [&](QMessageBox* box) {
-                      description = AccessibleOf(box)->text(QAccessible::Description);
+                      auto* who = box->findChild<QLabel*>("WhoRanOut");
+                      if (who != nullptr) {
+                          whoRanOut = AccessibleName(who);
+                          whoSize = who->size();
+                      }
                       role = AccessibleOf(box)->role();
                       text = box->text();
                   }});
     Ticks(700);
     EXPECT_EQ(role, QAccessible::AlertMessage);
-    EXPECT_EQ(description, GetParam().description);
+    EXPECT_EQ(whoRanOut, GetParam().whoRanOut) << "a label of the alert's, which readers read";
+    EXPECT_TRUE(whoSize.isEmpty()) << "and which draws nothing";
     EXPECT_EQ(text, TimeOutText) << "the visible text is unchanged";
 }
 

@@ -1,0 +1,156 @@
+# shellcheck shell=bash
+# Shared by the tests and the benchmark that listen to the real Orca: after
+# x11.sh's start_x, start_orca gives the test a desktop session of its own on
+# that display, in this order: a home with its own XDG folders and settings
+# kept in memory, a session bus, the accessibility bus on it, a speech server
+# whose one voice writes what it is given to a file, and Orca with its debug
+# log. Nothing of the contributor's (display, buses, settings, sound) is used,
+# and everything is a job of the test, ended by x11.sh's clean-up.
+#
+# What Orca speaks is read from what reaches the speech server, each
+# utterance as Orca sends it, on a line of its own with the time it came;
+# Orca's debug log, which says the same in its "SPEECH OUTPUT" lines but
+# reaches its file only in blocks, is kept to tell why a test failed.
+set -euo pipefail
+# shellcheck disable=SC2154 # work is x11.sh's
+
+# start_orca: the session, then Orca; returns once Orca listens.
+start_orca() {
+    [ -n "${DISPLAY:-}" ] || fail "start_orca needs the test's own X server first"
+    own_home
+    own_session_bus
+    own_accessibility_bus
+    own_speech_server
+    orca_log=$work/orca-debug.log
+    own_orca --debug-file "$orca_log" >"$work/orca.log" 2>&1 &
+    orca_pid=$!
+    wait_for "Orca to listen" orca_listens
+}
+
+own_home() {
+    export HOME=$work/home
+    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+    export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+    [ -d "$XDG_RUNTIME_DIR" ] || mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # GSettings (Orca's and GTK's) in memory: no dconf, nothing written.
+    export GSETTINGS_BACKEND=memory
+    export LANG=C.UTF-8 LC_ALL=C.UTF-8
+    unset AT_SPI_BUS_ADDRESS SESSION_MANAGER
+}
+
+# A session bus of the test's own, started after the X server: the
+# accessibility bus it starts publishes itself on the display.
+own_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+        >"$work/session-bus.log" 2>&1 &
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+    wait_for "the session bus" dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.ListNames
+}
+
+# The accessibility bus's launcher, as the desktop starts it, and the switch
+# a screen reader turns on, which makes Qt programs join it.
+own_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
+    wait_for "the accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus \
+        /org/a11y/bus org.a11y.Bus.GetAddress
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+        string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+        fail "the screen reader's switch could not be turned on"
+}
+
+# speech-dispatcher with one output module, which appends each text it is to
+# speak to $work/spoken.txt, after the time and a tab, one a line, and plays
+# no sound. Its text is never cut into sentences ("`" is in none). A text
+# that a newer one interrupts before it reached the module is not written,
+# as it would not have been heard.
+own_speech_server() {
+    local config=$XDG_CONFIG_HOME/speech-dispatcher
+    mkdir -p "$config/modules"
+    spoken_file=$work/spoken.txt
+    : >"$spoken_file"
+    cat >"$config/speechd.conf" <<EOF
+AudioOutputMethod "libao"
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule file
+LogDir "$work"
+EOF
+    cat >"$config/modules/file.conf" <<EOF
+GenericExecuteSynth "printf '%s\\\\t%s\\\\n' \\"\$(date +%T.%N)\\" \\'\$DATA\\' >>$spoken_file"
+GenericDelimiters "\`"
+GenericMaxChunkLength 100000
+GenericLanguage "en" "en" "utf-8"
+AddVoice "en" "MALE1" "file"
+EOF
+    speech-dispatcher --run-single --timeout 0 --config-dir "$config" \
+        --communication-method unix_socket --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+        >"$work/speechd.log" 2>&1 &
+    wait_for "the speech server" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+}
+
+# stop_orca: ends Orca, before the clock ends. While a screen reader listens
+# to the keyboard, Qt keeps a copy of each key event until the reader says
+# whether it takes the key; a copy still kept when the program ends, or whose
+# widget has gone, is never freed, a leak of Qt's that the sanitizer build
+# reports. Without Orca the answers come at once.
+stop_orca() {
+    kill "$orca_pid"
+    wait "$orca_pid" 2>/dev/null || true
+}
+
+# own_orca ARGUMENT...: Debian's Orca, started by its own launcher with one
+# check left out. The launcher refuses to start while any other Orca of the
+# same user runs, and with --replace kills every one: the contributor's own
+# screen reader, or the Orca of a test running beside this one, each in a
+# session of its own. Here it runs beside them, under the interpreter's
+# process name, so that theirs do not find it either. Debian's interpreter,
+# for Debian's Orca.
+own_orca() {
+    /usr/bin/python3 -c 'import runpy, sys
+sys.argv[0] = "orca"
+main = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")["main"]
+main.__globals__["otherOrcas"] = lambda: []
+main.__globals__["setProcessName"] = lambda name: None
+sys.exit(main())' "$@"
+}
+
+# Orca says so once it has started.
+orca_listens() {
+    grep -q "Screen reader on" "$spoken_file"
+}
+
+# spoken: every utterance Orca has spoken so far, one a line, each after the
+# time it reached the speech server (HH:MM:SS.nano) and a tab; a key's echo
+# ends in a space.
+spoken() {
+    cat "$spoken_file"
+}
+
+# said_since MARK: the utterances after the first MARK, without their times.
+said_since() {
+    spoken | tail -n "+$(($1 + 1))" | cut -f2-
+}
+
+# mark: how many utterances there are so far, for said_since and expect_said.
+mark() {
+    spoken | wc -l
+}
+
+# expect_said MARK LINE WHAT: waits up to 20 seconds for Orca to speak LINE,
+# a whole utterance as an extended regular expression, after MARK.
+expect_said() {
+    local since=$1 line=$2 what=$3
+    for _ in $(seq 100); do
+        said_since "$since" | grep -Eqx -- "$line" && return 0
+        sleep 0.2
+    done
+    fail "$what: Orca did not say \"$line\"; it said: $(said_since "$since" | tr '\n' '|')"
+}
+
+# seconds_of HH:MM:SS.micro: that time of day in seconds.
+seconds_of() {
+    awk -F: '{printf "%.3f", $1 * 3600 + $2 * 60 + $3}' <<<"$1"
+}
