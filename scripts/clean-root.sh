@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Clean Debian 12 roots for the checks that run as root (scripts/deb-check.sh):
+# Clean Debian 12 roots for the checks that run as root (scripts/deb-check.sh,
+# scripts/fresh-check.sh):
 # made by mmdebstrap from this machine's own apt sources and apt settings,
 # entered by chroot with a clean environment, and always taken down again.
 # Source it; make_root registers each root for remove_roots, which the
@@ -81,7 +82,8 @@ processes_in() {
 }
 
 # remove_roots: ends what runs in each root, unmounts what is mounted below
-# it and removes it; a root that stays mounted is named and kept.
+# it and removes it, unless keep_roots=yes; a root that stays mounted is named
+# and kept.
 remove_roots() {
     local root mount
     for root in "${roots[@]}"; do
@@ -99,6 +101,8 @@ remove_roots() {
         if [ -n "$(mounts_below "$root")" ]; then
             echo "still mounted, root left in $root:" >&2
             mounts_below "$root" >&2
+        elif [ "${keep_roots:-no}" = yes ]; then
+            echo "the root is kept in $root"
         else
             rm -rf --one-file-system "$root"
         fi

@@ -52,47 +52,18 @@ if [ ${#needed[@]} -gt 0 ]; then
 fi
 git diff --quiet HEAD || echo "fresh-check: uncommitted changes are not checked, only HEAD"
 
+# shellcheck source=scripts/clean-root.sh
+source scripts/clean-root.sh
+
 root=$(mktemp -d "${TMPDIR:-/tmp}/tikora-fresh.XXXXXX")
 log=$root.log
 x_pid=
 failed=()
 
-# Every mount below the root, the deepest first: what this script mounted and
-# whatever a test run inside left mounted.
-mounts_below_root() {
-    awk -v root="$root" '$5 == root || index($5, root "/") == 1 {print $5}' /proc/self/mountinfo | sort -r
-}
-
-# Every process whose root is the root: what this script started in it.
-processes_in_root() {
-    local process
-    for process in /proc/[0-9]*; do
-        [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ] && echo "${process#/proc/}"
-    done
-}
-
 cleanup() {
-    local status=$? mount
+    local status=$?
     [ -z "$x_pid" ] || kill "$x_pid" 2>/dev/null || true
-    # shellcheck disable=SC2046 # one process id a word
-    kill $(processes_in_root) 2>/dev/null || true
-    for _ in $(seq 50); do
-        [ -z "$(processes_in_root)" ] && break
-        sleep 0.1
-    done
-    # shellcheck disable=SC2046
-    kill -KILL $(processes_in_root) 2>/dev/null || true
-    for mount in $(mounts_below_root); do
-        umount "$mount" 2>/dev/null || umount -l "$mount" || true
-    done
-    if [ -n "$(mounts_below_root)" ]; then
-        echo "fresh-check: still mounted, root left in $root:" >&2
-        mounts_below_root >&2
-    elif [ "$keep" = yes ]; then
-        echo "fresh-check: the root is kept in $root"
-    else
-        rm -rf --one-file-system "$root"
-    fi
+    keep_roots=$keep remove_roots
     exit "$status"
 }
 trap cleanup EXIT
@@ -100,34 +71,18 @@ trap 'exit 130' INT TERM
 
 step() { printf '%s fresh-check: %s\n' "$(date +%T)" "$*"; }
 
-# The sources apt uses here, and the apt settings that reaching them needs.
-sources=()
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [ -s "$file" ] && sources+=("$file")
-done
-aptopts=()
-while IFS= read -r line; do
-    aptopts+=(--aptopt="$line")
-done < <(apt-config dump | grep -E '^Acquire::(Check-Valid-Until|Check-Date|https?::Proxy) ' || true)
-
 step "building a bookworm root in $root (log: $log)"
-mmdebstrap --variant=apt --include=git "${aptopts[@]}" bookworm "$root" "${sources[@]}" >"$log" 2>&1 || {
-    tail -20 "$log" >&2
+make_root "$root" "$log" --variant=apt --include=git || {
     echo "fresh-check: FAILED to build the root" >&2
     exit 1
 }
 
-mount -t proc proc "$root/proc"
-mount -t sysfs sysfs "$root/sys"
-mount --rbind /dev "$root/dev"
-mount --make-rslave "$root/dev"
-
 git clone --quiet "$repo" "$root/srv/tikora"
 
-# in_root [NAME=VALUE...] COMMAND...: runs COMMAND in the clone inside the
+# in_clone [NAME=VALUE...] COMMAND...: runs COMMAND in the clone inside the
 # root as CI would: as root, in a clean environment with only the NAME=VALUE
 # given, no display unless given, and no standard input.
-in_root() {
+in_clone() {
     local settings=()
     # The machine's limit on build jobs, shared with others, holds in the root too.
     [ -z "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] || settings+=("CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL")
@@ -136,7 +91,7 @@ in_root() {
         shift
     done
     chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        CI=true LANG=C.UTF-8 "${settings[@]}" bash -c 'export HOME=~ && cd /srv/tikora && exec "$@"' in_root "$@" \
+        CI=true LANG=C.UTF-8 "${settings[@]}" bash -c 'export HOME=~ && cd /srv/tikora && exec "$@"' in_clone "$@" \
         </dev/null
 }
 
@@ -166,7 +121,7 @@ check_run_command() {
     local run window
     start_x_in_root || return 1
     step "the run command, on display $display"
-    in_root DISPLAY="$display" bash scripts/run.sh >"$root.run.log" 2>&1 &
+    in_clone DISPLAY="$display" bash scripts/run.sh >"$root.run.log" 2>&1 &
     run=$!
     # Building takes minutes; the window shows once the program runs.
     while kill -0 "$run" 2>/dev/null; do
@@ -191,7 +146,7 @@ check_run_command || failed+=("run command: no window (log above)")
 for run in $(seq "$runs"); do
     step "test command, run $run of $runs"
     start=$(date +%s)
-    if in_root bash scripts/test.sh >"$root.test$run.log" 2>&1; then
+    if in_clone bash scripts/test.sh >"$root.test$run.log" 2>&1; then
         step "test command, run $run passed in $(($(date +%s) - start)) s"
         # A test that skips here may lack something the scripts do not install.
         sed -n '/tests did not run:/,/^$/p' "$root.test$run.log"
