@@ -107,13 +107,18 @@ at=$(mark)
 press Return
 expect_said "$at" "notification Started, White to move\\." "a new Start"
 
-# White's minute runs out while the player asks Orca where they are: the
-# side is spoken even though the last key was Orca's own command.
+# White's minute runs out after the player asked Orca where they are: the
+# side is spoken even though the last key was Orca's own command. The last
+# question is asked some seconds before the end and its answer heard first,
+# so that the box comes while Orca is idle, whatever the machine's load; a
+# box that comes while Orca is still busy answering is one Orca may pass over.
 at=$(mark)
 for _ in $(seq 45); do
+    asked=$(mark)
     press KP_Enter
+    expect_said "$asked" "Tikora, .*frame White .*" "Where Am I before the time-out"
+    said_since "$asked" | grep -Eq "frame White [0-6] seconds?," && break
     sleep 2
-    said_since "$at" | grep -qx "alert Timer\\." && break
 done
 expect_said "$at" "alert Timer\\." "the time-out box"
 alert=$(said_since "$at" | sed -n '/^alert Timer\.$/,$p' | head -n 4)
