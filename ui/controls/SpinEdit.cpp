@@ -76,16 +76,11 @@ void SpinEdit::SetValue(std::int32_t value) {
 // The caption's text without its closing colon names the field: "Start
 // Time (mn) :" gives "Start Time (mn)".
 void SpinEdit::SetCaption(QLabel* caption) {
-    caption_ = caption;
     caption->setBuddy(this);
     QString name = caption->text().trimmed();
     if (name.endsWith(u':'))
         name.chop(1);
     setAccessibleName(name.trimmed());
-}
-
-QLabel* SpinEdit::Caption() const {
-    return caption_;
 }
 
 // The value is read from the text, so every change of the text may be a

@@ -22,7 +22,6 @@
 // up" and "Step down".
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
@@ -59,7 +58,6 @@ public:
     // The label that captions the field: it becomes the field's buddy, and
     // its text the field's accessible name.
     void SetCaption(QLabel* caption);
-    QLabel* Caption() const;
 
     QLineEdit* Editor() const;
     QToolButton* UpButton() const { return up_; }
@@ -92,7 +90,6 @@ private:
     SpinLineEdit* editor_;
     QToolButton* up_;
     QToolButton* down_;
-    QPointer<QLabel> caption_;
 };
 
 } // namespace tikora
