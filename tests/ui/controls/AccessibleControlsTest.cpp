@@ -186,6 +186,20 @@ TEST_F(SpinEditAccessibility, TellsEveryChangeOfItsNumber) {
     EXPECT_EQ(events.ValuesOf(spin), (std::vector<int>{30, 3, 1}));
 }
 
+// The selection that entering by Tab makes is the line edit's own, which is
+// no text object to a reader: a reader hears nothing of it.
+TEST_F(SpinEditAccessibility, ItsSelectionOnEntryIsNotTold) {
+    if (!AccessibleEvents::Available())
+        GTEST_SKIP() << "no platform accessibility";
+    spin->clearFocus();
+    AccessibleEvents events;
+    spin->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(spin->Editor()->selectedText(), "20");
+    EXPECT_EQ(events.Of(spin, QAccessible::Focus).size(), 1U);
+    EXPECT_TRUE(events.Of(spin, QAccessible::TextSelectionChanged).empty());
+    EXPECT_EQ(AccessibleOf(spin->Editor())->textInterface(), nullptr);
+}
+
 // --- Announcer --------------------------------------------------------------
 
 // Each message is a notification of its own, shown on the window with no
