@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A one-minute game as a blind player hears it from the real Orca, read from
-# what Orca speaks (its debug log): the start, each switch naming the side now
-# to move, both times at F2 and at Orca's Where Am I without handing the move
-# over, nothing between moves, Pause, Continue, Stop and a new Start, and the
-# time-out with the side whose time ran out after an Orca command.
+# what Orca speaks (its debug log): the fields read once each, as Qt's own
+# spin boxes are, without their selection; the start, each switch naming the
+# side now to move, both times at F2 and at Orca's Where Am I without handing
+# the move over, nothing between moves, Pause, Continue, Stop and a new Start,
+# and the time-out with the side whose time ran out after an Orca command.
 set -euo pipefail
 
 # shellcheck source=x11.sh
@@ -34,6 +35,32 @@ latency() {
     awk -v a="$(seconds_of "$key")" -v b="$(seconds_of "$said")" \
         '{} END {printf "%.3f", b - a}' </dev/null
 }
+
+# The fields before the game, from Start: each read with its caption, its
+# number and its role once, as Qt's own spin boxes are; nothing said of the
+# selection that Tab makes on entering a field or of its end on leaving it;
+# the caption once at Where Am I.
+fields=$(mark)
+at=$(mark)
+press Tab
+expect_said "$at" "Start Time \\(mn\\) 1 spin button\\." "entering the start time"
+at=$(mark)
+press KP_Enter
+expect_said "$at" "spin button Start Time \\(mn\\) 1\\." "Where Am I on the start time"
+at=$(mark)
+press Tab
+expect_said "$at" "Per move \\(s\\) 0 spin button\\." "leaving it for the increment"
+at=$(mark)
+press shift+Tab
+expect_said "$at" "Start Time \\(mn\\) 1 spin button\\." "back to the start time"
+at=$(mark)
+press shift+Tab
+expect_said "$at" "Start push button\\." "back to Start"
+sleep 1 # anything said late of the last field
+said_since "$fields" | grep -i "selected" &&
+    fail "Orca spoke of a field's selection: $(said_since "$fields" | tr '\n' '|')"
+said_since "$fields" | grep -E "(Start Time|Per move).*(Start Time|Per move)" &&
+    fail "Orca read a caption twice: $(said_since "$fields" | tr '\n' '|')"
 
 at=$(mark)
 press Return

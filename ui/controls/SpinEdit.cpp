@@ -2,11 +2,12 @@
 
 #include "core/WholeNumber.h"
 #include "ui/controls/AccessibleFactory.h"
-#include "ui/controls/AdoptedAccessible.h"
 #include "ui/controls/SpinEditAccessible.h"
 #include "ui/controls/SpinLineEdit.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <algorithm>
@@ -28,10 +29,12 @@ SpinEdit::SpinEdit(QWidget* parent)
     down_->setObjectName(QStringLiteral("DownButton"));
     up_->setAccessibleName(QStringLiteral("Step up"));
     down_->setAccessibleName(QStringLiteral("Step down"));
-    InstallAccessibleFactory<SpinLineEdit, SpinEditAccessible>();
-    InstallAccessibleFactory<SpinEdit, AdoptingAccessible>(); // a group may adopt it
+    // The line edit is a plain widget to a reader, as in Qt's own spin boxes.
+    InstallAccessibleFactory<SpinLineEdit, QAccessibleWidget>();
+    InstallAccessibleFactory<SpinEdit, SpinEditAccessible>();
     setFocusPolicy(Qt::StrongFocus);
-    setFocusProxy(editor_);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    editor_->setFocusProxy(this);
     connect(editor_, &SpinLineEdit::StepRequested, this, &SpinEdit::StepBy);
     connect(editor_, &SpinLineEdit::FocusLeft, this, &SpinEdit::ClampTypedNumber);
     connect(editor_, &QLineEdit::textChanged, this, &SpinEdit::AnnounceValue);
@@ -73,7 +76,6 @@ void SpinEdit::SetValue(std::int32_t value) {
 // The caption's text without its closing colon names the field: "Start
 // Time (mn) :" gives "Start Time (mn)".
 void SpinEdit::SetCaption(QLabel* caption) {
-    caption_ = caption;
     caption->setBuddy(this);
     QString name = caption->text().trimmed();
     if (name.endsWith(u':'))
@@ -81,14 +83,10 @@ void SpinEdit::SetCaption(QLabel* caption) {
     setAccessibleName(name.trimmed());
 }
 
-QLabel* SpinEdit::Caption() const {
-    return caption_;
-}
-
 // The value is read from the text, so every change of the text may be a
 // change of the value.
 void SpinEdit::AnnounceValue() {
-    QAccessibleValueChangeEvent event(editor_, Value());
+    QAccessibleValueChangeEvent event(this, Value());
     QAccessible::updateAccessibility(&event);
 }
 
@@ -109,6 +107,50 @@ void SpinEdit::resizeEvent(QResizeEvent* event) {
     editor_->setGeometry(0, 0, editWidth, height());
     up_->setGeometry(editWidth, 0, buttonWidth, upHeight);
     down_->setGeometry(editWidth, upHeight, buttonWidth, height() - upHeight);
+}
+
+// Straight to the line edit's own handling: the application's event filters
+// have seen the event already, at the field that holds the focus.
+void SpinEdit::PassToEditor(QEvent* event) {
+    static_cast<QObject*>(editor_)->event(event);
+}
+
+// The line edit may claim a key that is also a shortcut (Home, Ctrl+A).
+bool SpinEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        PassToEditor(event);
+        if (event->isAccepted())
+            return true;
+    }
+    return QWidget::event(event);
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+    PassToEditor(event);
+}
+
+void SpinEdit::keyReleaseEvent(QKeyEvent* event) {
+    PassToEditor(event);
+}
+
+// The line edit selects its text when the focus comes by Tab, and draws its
+// cursor while the field has the focus.
+void SpinEdit::focusInEvent(QFocusEvent* event) {
+    PassToEditor(event);
+    QWidget::focusInEvent(event);
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
+    PassToEditor(event);
+    QWidget::focusOutEvent(event);
+}
+
+void SpinEdit::inputMethodEvent(QInputMethodEvent* event) {
+    PassToEditor(event);
+}
+
+QVariant SpinEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return editor_->inputMethodQuery(query);
 }
 
 void SpinEdit::StepBy(int direction) {

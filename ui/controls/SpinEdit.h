@@ -9,17 +9,19 @@
 // may be typed is SpinLineEdit's business. A disabled field takes neither
 // typing nor steps.
 //
-// Focus: the inner line edit is the focus proxy, so the field acts as one
-// control. hasFocus() on the SpinEdit follows the proxy, and
-// QWidget::setTabOrder() takes the SpinEdit itself. QApplication::focusWidget()
-// gives the line edit (Editor()), not the SpinEdit.
+// Focus: as in Qt's own spin boxes, the field itself takes the focus and the
+// inner line edit's focus proxy is the field, so the field acts as one
+// control: QApplication::focusWidget() gives the SpinEdit, hasFocus() holds
+// for both, and the field hands its keys, input-method and focus events to
+// the line edit, which edits, selects and draws its cursor as usual.
 //
-// Accessibility: the line edit, which takes the focus, is a spin button to
-// assistive technology, named by the field's caption, with the field's value
-// and range; the step buttons are named "Step up" and "Step down".
+// Accessibility: the field, which takes the focus, is a spin button to
+// assistive technology, named by its caption, with its value and range and
+// the line edit's text; the line edit is no text object of its own, so a
+// screen reader hears no selection of it. The step buttons are named "Step
+// up" and "Step down".
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
@@ -56,7 +58,6 @@ public:
     // The label that captions the field: it becomes the field's buddy, and
     // its text the field's accessible name.
     void SetCaption(QLabel* caption);
-    QLabel* Caption() const;
 
     QLineEdit* Editor() const;
     QToolButton* UpButton() const { return up_; }
@@ -64,11 +65,20 @@ public:
 
     QSize sizeHint() const override;
 
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     QToolButton* MakeStepButton(Qt::ArrowType arrow, int direction);
+    void PassToEditor(QEvent* event);
     void StepBy(int direction);
     void ClampTypedNumber();
     void AnnounceValue();
@@ -80,7 +90,6 @@ private:
     SpinLineEdit* editor_;
     QToolButton* up_;
     QToolButton* down_;
-    QPointer<QLabel> caption_;
 };
 
 } // namespace tikora

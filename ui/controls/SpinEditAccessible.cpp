@@ -1,76 +1,60 @@
 #include "ui/controls/SpinEditAccessible.h"
 
 #include "ui/controls/SpinEdit.h"
-#include "ui/controls/SpinLineEdit.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace tikora {
 
-SpinEditAccessible::SpinEditAccessible(SpinLineEdit* editor)
-    : QAccessibleWidget(editor, QAccessible::SpinBox) {}
+SpinEditAccessible::SpinEditAccessible(SpinEdit* field)
+    : AdoptingAccessible(field, QAccessible::SpinBox) {}
 
-QLineEdit* SpinEditAccessible::editor() const {
-    return static_cast<QLineEdit*>(object());
+SpinEdit* SpinEditAccessible::field() const {
+    return static_cast<SpinEdit*>(object());
 }
 
-// A SpinLineEdit outside a SpinEdit is nobody's field: no value, no range.
-SpinEdit* SpinEditAccessible::field() const {
-    return qobject_cast<SpinEdit*>(editor()->parentWidget());
+QLineEdit* SpinEditAccessible::editor() const {
+    return field()->Editor();
 }
 
 bool SpinEditAccessible::Editable() const {
-    return editor()->isEnabled() && !editor()->isReadOnly();
+    return field()->isEnabled() && !editor()->isReadOnly();
 }
 
 void* SpinEditAccessible::interface_cast(QAccessible::InterfaceType type) {
     switch (type) {
     case QAccessible::ValueInterface:
-        return field() != nullptr ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+        return static_cast<QAccessibleValueInterface*>(this);
     case QAccessible::TextInterface:
         return static_cast<QAccessibleTextInterface*>(this);
     case QAccessible::EditableTextInterface:
         return static_cast<QAccessibleEditableTextInterface*>(this);
     default:
-        return QAccessibleWidget::interface_cast(type);
+        return AdoptingAccessible::interface_cast(type);
     }
 }
 
-// The field's name is its caption; the value is the text as typed.
+// The value is the text as typed.
 QString SpinEditAccessible::text(QAccessible::Text kind) const {
-    switch (kind) {
-    case QAccessible::Name:
-        if (editor()->accessibleName().isEmpty() && field() != nullptr)
-            return field()->accessibleName();
-        break;
-    case QAccessible::Description:
-        if (editor()->accessibleDescription().isEmpty() && field() != nullptr)
-            return field()->accessibleDescription();
-        break;
-    case QAccessible::Value:
+    if (kind == QAccessible::Value)
         return editor()->text();
-    default:
-        break;
-    }
-    return QAccessibleWidget::text(kind);
+    return AdoptingAccessible::text(kind);
 }
 
 QAccessible::State SpinEditAccessible::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = AdoptingAccessible::state();
     state.editable = Editable();
     state.selectableText = true;
     return state;
 }
 
+// The caption, the field's buddy, gives the field its name. Were the field
+// also labelled by it, as Qt labels a buddy that stands beside it, Orca's
+// Where Am I would read the caption twice, once as the label and once as the
+// name.
 QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
 SpinEditAccessible::relations(QAccessible::Relation match) const {
-    auto relations = QAccessibleWidget::relations(match);
-    if ((match & QAccessible::Label) && field() != nullptr && field()->Caption() != nullptr) {
-        relations.append(
-            {QAccessible::queryAccessibleInterface(field()->Caption()), QAccessible::Label});
-    }
-    return relations;
+    return AdoptingAccessible::relations(match & ~QAccessible::Relation(QAccessible::Label));
 }
 
 // --- Value ------------------------------------------------------------------

@@ -1,25 +1,25 @@
-// What assistive technology reads of a SpinEdit's line edit, the control that
-// takes the focus for the field: a spin button named by the field's caption,
-// whose value and range are the field's, with its text to read and edit.
+// What assistive technology reads of a SpinEdit, the control that takes the
+// focus: a spin button named by its caption, with its value and range, whose
+// text to read and edit is its line edit's. It stands where a group that
+// adopted it puts it.
 //
 // A disabled field takes no edits from here either, as it takes no typing.
 #pragma once
 
-#include <QAccessibleWidget>
+#include "ui/controls/AdoptedAccessible.h"
 
 class QLineEdit;
 
 namespace tikora {
 
 class SpinEdit;
-class SpinLineEdit;
 
-class SpinEditAccessible : public QAccessibleWidget,
+class SpinEditAccessible : public AdoptingAccessible,
                            public QAccessibleValueInterface,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
 public:
-    explicit SpinEditAccessible(SpinLineEdit* editor);
+    explicit SpinEditAccessible(SpinEdit* field);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text kind) const override;

@@ -112,14 +112,14 @@ protected:
 };
 
 TEST_F(SpinEditAccessibility, TheFocusedControlIsASpinButtonNamedByItsCaption) {
-    ASSERT_EQ(QApplication::focusWidget(), spin->Editor());
+    ASSERT_EQ(QApplication::focusWidget(), spin);
     EXPECT_EQ(Focused()->role(), QAccessible::SpinBox);
     EXPECT_EQ(Focused()->text(QAccessible::Name), "Start Time (mn)");
     EXPECT_EQ(AccessibleName(spin), "Start Time (mn)");
     EXPECT_EQ(caption->buddy(), spin);
-    const auto labels = Focused()->relations(QAccessible::Label);
-    ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels.front().first->object(), caption);
+    // Named by the caption and not labelled by it too, so that the caption
+    // is not read twice.
+    EXPECT_TRUE(Focused()->relations(QAccessible::Label).isEmpty());
 }
 
 TEST_F(SpinEditAccessibility, CaptionsLoseOnlyTheirClosingColon) {
@@ -183,7 +183,21 @@ TEST_F(SpinEditAccessibility, TellsEveryChangeOfItsNumber) {
     QTest::keyClick(spin->Editor(), Qt::Key_Up);
     QTest::keyClick(spin->Editor(), Qt::Key_Backspace);
     QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
-    EXPECT_EQ(events.ValuesOf(spin->Editor()), (std::vector<int>{30, 3, 1}));
+    EXPECT_EQ(events.ValuesOf(spin), (std::vector<int>{30, 3, 1}));
+}
+
+// The selection that entering by Tab makes is the line edit's own, which is
+// no text object to a reader: a reader hears nothing of it.
+TEST_F(SpinEditAccessibility, ItsSelectionOnEntryIsNotTold) {
+    if (!AccessibleEvents::Available())
+        GTEST_SKIP() << "no platform accessibility";
+    spin->clearFocus();
+    AccessibleEvents events;
+    spin->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(spin->Editor()->selectedText(), "20");
+    EXPECT_EQ(events.Of(spin, QAccessible::Focus).size(), 1U);
+    EXPECT_TRUE(events.Of(spin, QAccessible::TextSelectionChanged).empty());
+    EXPECT_EQ(AccessibleOf(spin->Editor())->textInterface(), nullptr);
 }
 
 // --- Announcer --------------------------------------------------------------

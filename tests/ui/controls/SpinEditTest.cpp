@@ -318,11 +318,36 @@ TEST_F(SpinEditTest, TabOrderTreatsTheFieldAsOneControl) {
     other->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(spin->hasFocus());
-    EXPECT_EQ(QApplication::focusWidget(), spin->Editor());
+    EXPECT_EQ(QApplication::focusWidget(), spin);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(other->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(spin->hasFocus());
+}
+
+// The field holds the focus and hands its keys to its text: the focus comes
+// by Tab with the text selected, so that typing replaces it; the focus
+// leaves with nothing selected.
+TEST_F(SpinEditTest, TheFocusedFieldSelectsItsTextOnTabAndTakesTheKeys) {
+    SetRange(1, 600);
+    spin->SetValue(20);
+    QWidget::setTabOrder(other, spin);
+    other->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), spin);
+    EXPECT_TRUE(spin->Editor()->hasFocus());
+    EXPECT_EQ(spin->Editor()->selectedText(), "20");
+    QTest::keyClick(spin, Qt::Key_5);
+    QTest::keyClick(spin, Qt::Key_Backspace);
+    QTest::keyClick(spin, Qt::Key_7);
+    EXPECT_EQ(Text(), "7");
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(Text(), "8");
+    QTest::keyClick(spin, Qt::Key_A);
+    EXPECT_EQ(Text(), "8") << "a letter is refused";
+    spin->Editor()->selectAll();
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(spin->Editor()->hasSelectedText());
 }
 
 TEST_F(SpinEditTest, StaysReadableAtItsPlacedSize) {

@@ -99,8 +99,7 @@ TEST_F(Accessibility, TheFieldsTellTheirValuesAndRanges) {
                  {"SpinEditMoves", 40, 10, 100, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
-        QAccessibleValueInterface* value =
-            AccessibleOf(Find<SpinEdit>(c.field)->Editor())->valueInterface();
+        QAccessibleValueInterface* value = AccessibleOf(Find<SpinEdit>(c.field))->valueInterface();
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->currentValue().toInt(), c.value);
         EXPECT_EQ(value->minimumValue().toInt(), c.minimum);
