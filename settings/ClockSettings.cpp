@@ -97,8 +97,8 @@ IniWriteResult SaveSettings(const QString& path, const SettingsFields& fields) {
         return IniWriteResult{QStringLiteral("the time control was not saved in %1: %2")
                                   .arg(QDir::toNativeSeparators(path), reason)};
     };
-    if (const store::Outcome folder = PrepareSettingsFolder(path); !folder) {
-        return notSaved(QStringLiteral("its folder could not be made: ") + ErrorText(folder.error));
+    if (std::error_code why; !PrepareSettingsFolder(path, why)) {
+        return notSaved(QStringLiteral("its folder could not be made: ") + ErrorText(why));
     }
     std::array<std::string, TimeControlFields.size()> texts;
     std::array<IniEntry, TimeControlFields.size()> entries;

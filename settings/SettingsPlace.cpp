@@ -111,11 +111,10 @@ QString NoSettingsPathReason() {
     return UsersConfigFolder().missing;
 }
 
-store::Outcome PrepareSettingsFolder(const QString& path) {
-    if (path != PerUserFile()) {
-        return {};
-    }
-    return store::MakePrivateFolder(StorePath(QFileInfo(path).path()));
+bool PrepareSettingsFolder(const QString& path, std::error_code& why) {
+    why.clear();
+    return path != PerUserFile() ||
+           store::MakePrivateFolder(StorePath(QFileInfo(path).path()), why);
 }
 
 } // namespace tikora

@@ -9,9 +9,8 @@
 // always, so that nothing is ever written among the installed files.
 #pragma once
 
-#include "settings/store/Outcome.h"
-
 #include <QString>
+#include <system_error>
 
 namespace tikora {
 
@@ -29,8 +28,8 @@ QString SettingsFilePath(SettingsPlaces places = SettingsPlaces::BesideTheProgra
 // absolute path", in words for a message; empty when it can.
 QString NoSettingsPathReason();
 
-// Makes the user's folder when the path is in it; done when a save to the
-// path may go ahead.
-store::Outcome PrepareSettingsFolder(const QString& path);
+// Makes the user's folder when the path is in it; true when a save to the
+// path may go ahead, else false with the reason in `why`.
+bool PrepareSettingsFolder(const QString& path, std::error_code& why);
 
 } // namespace tikora

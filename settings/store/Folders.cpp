@@ -8,18 +8,21 @@ namespace tikora::store {
 
 // Folders that stand are passed over, not made again: making one where the
 // user may not write can fail even when it exists.
-Outcome MakePrivateFolder(const std::filesystem::path& folder) {
+bool MakePrivateFolder(const std::filesystem::path& folder, std::error_code& why) {
+    why.clear();
     std::filesystem::path made = folder.root_path();
     for (const std::filesystem::path& part : folder.relative_path()) {
         made /= part;
         if (!IsFolder(made) && !MakeFolder(made)) {
-            return {LastSystemError()};
+            why = LastSystemError();
+            return false;
         }
     }
     if (!IsFolder(folder)) { // a file stands where the folder should
-        return {std::make_error_code(std::errc::not_a_directory)};
+        why = std::make_error_code(std::errc::not_a_directory);
+        return false;
     }
-    return {};
+    return true;
 }
 
 } // namespace tikora::store

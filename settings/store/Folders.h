@@ -4,10 +4,9 @@
 // POSIX and a Win32 implementation, which the build chooses.
 #pragma once
 
-#include "settings/store/Outcome.h"
-
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace tikora::store {
 
@@ -30,8 +29,14 @@ NameState StateOfName(const std::filesystem::path& path);
 bool MayCreate(const std::filesystem::path& path);
 
 // Makes the folder and any of its parents that are missing, each readable and
-// writable by the user alone. Done when the folder stands afterwards; else
-// the reason of the step that failed, such as a file where a folder should be.
-Outcome MakePrivateFolder(const std::filesystem::path& folder);
+// writable by the user alone. True when the folder stands afterwards; else
+// false, with the reason of the step that failed in `why`, such as a file
+// where a folder should be.
+bool MakePrivateFolder(const std::filesystem::path& folder, std::error_code& why);
+
+inline bool MakePrivateFolder(const std::filesystem::path& folder) {
+    std::error_code why;
+    return MakePrivateFolder(folder, why);
+}
 
 } // namespace tikora::store
