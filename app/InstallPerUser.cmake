@@ -4,8 +4,11 @@
 # land in bin/. Paths below are relative to the prefix, which is known only
 # at install time.
 set(home ${CMAKE_INSTALL_LIBDIR}/tikora)
-set(folders ${home} ${CMAKE_INSTALL_BINDIR} ${entries} ${icons}/scalable/apps
-            ${icons}/256x256/apps ${metainfo} ${mandir})
+set(folders ${home} ${CMAKE_INSTALL_BINDIR} ${entries} ${icons}/scalable/apps ${metainfo} ${mandir}
+            ${docdir})
+foreach(size IN LISTS icon_sizes)
+    list(APPEND folders ${icons}/${size}x${size}/apps)
+endforeach()
 install(CODE "
     set(tikora_folders [[${folders}]])
     set(tikora_home \"\${CMAKE_INSTALL_PREFIX}/${home}\")
