@@ -27,41 +27,51 @@ logged() {
     return "$status"
 }
 
-# Follows ctest's output on standard input: each result line that is not a
-# pass or a skip, with the test's output that ctest prints under it, goes to
-# standard error at once, and every half minute, also while no test ends, a
-# line says how far the tests are.
+# Counts one line of ctest's output, and shows it on standard error while it
+# belongs to a failing test: from a result line that is not a pass or a skip,
+# through the test's output that ctest prints under it.
+tests_passed=0 tests_failed=0 tests_skipped=0 tests_total='?' showing=0
+take_line() {
+    if [[ $1 =~ ^\ *[0-9]+/([0-9]+)\ Test\ +#[0-9]+:\  ]]; then
+        tests_total=${BASH_REMATCH[1]} showing=0
+        if [[ $1 =~ \ Passed\ +[0-9.]+\ sec$ ]]; then
+            tests_passed=$((tests_passed + 1))
+        elif [[ $1 =~ \*\*\*Skipped\ +[0-9.]+\ sec$ ]]; then
+            tests_skipped=$((tests_skipped + 1))
+        else
+            tests_failed=$((tests_failed + 1)) showing=1
+        fi
+    elif [[ $1 =~ ^\ *Start\ +[0-9]+:\  || $1 =~ ^[0-9]+%\ tests\ passed ]]; then
+        showing=0
+    fi
+    if [ "$showing" -eq 1 ]; then
+        printf '%s\n' "$1" >&2
+    fi
+}
+
+# Follows ctest's output on standard input, line by line, and every half
+# minute, also while no test ends, says how far the tests are.
 follow_tests() {
     local line='' part status started=$SECONDS said=$SECONDS
-    local passed=0 failed=0 skipped=0 total='' shown=0
     while true; do
         status=0
         IFS= read -r -t 2 part || status=$?
-        if [ "$status" -gt 128 ]; then
-            line+=$part # timed out, maybe inside a line
-        elif [ "$status" -ne 0 ] && [ -z "$line$part" ]; then
-            break
-        else
-            line+=$part
-            if [[ $line =~ ^\ *[0-9]+/([0-9]+)\ Test\ +#[0-9]+:\  ]]; then
-                total=${BASH_REMATCH[1]} shown=0
-                if [[ $line =~ \ Passed\ +[0-9.]+\ sec$ ]]; then
-                    passed=$((passed + 1))
-                elif [[ $line =~ \*\*\*Skipped\ +[0-9.]+\ sec$ ]]; then
-                    skipped=$((skipped + 1))
-                else
-                    failed=$((failed + 1)) shown=1
-                fi
-            elif [[ $line =~ ^\ *Start\ +[0-9]+:\  || $line =~ ^[0-9]+%\ tests\ passed ]]; then
-                shown=0
+        line+=$part
+        # Past 128 the read timed out, maybe inside a line; else a line or the end came.
+        if [ "$status" -le 128 ]; then
+            if [ "$status" -ne 0 ] && [ -z "$line" ]; then
+                break
             fi
-            [ "$shown" -eq 0 ] || printf '%s\n' "$line" >&2
+            take_line "$line"
             line=''
-            [ "$status" -eq 0 ] || break
+            if [ "$status" -ne 0 ]; then
+                break
+            fi
         fi
         if [ $((SECONDS - said)) -ge 30 ]; then
             said=$SECONDS
-            echo "Tests: $passed of ${total:-?} passed so far ($failed failed, $skipped skipped), $((SECONDS - started)) s in"
+            echo "Tests: $tests_passed of $tests_total passed so far ($tests_failed failed," \
+                "$tests_skipped skipped), $((SECONDS - started)) s in"
         fi
     done
 }
