@@ -13,6 +13,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    libx11-dev # X11's detectable auto-repeat
     fonts-liberation
 )
 if [ "${1:-}" = --test ]; then
@@ -20,6 +21,7 @@ if [ "${1:-}" = --test ]; then
         libgtest-dev
         clang clang-format libclang-rt-14-dev shellcheck
         xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick
+        x11-xserver-utils # xset sets the X server's key repeat, xmodmap reads key codes
         desktop-file-utils appstream
         qt6-base-private-dev
         dbus-daemon at-spi2-core python3-pyatspi
