@@ -22,6 +22,7 @@ if [ "${1:-}" = --test ]; then
         clang clang-format libclang-rt-14-dev shellcheck
         xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick
         x11-xserver-utils # xset sets the X server's key repeat, xmodmap reads key codes
+        ibus ibus-anthy # an input method that composes and commits text
         desktop-file-utils appstream
         qt6-base-private-dev
         dbus-daemon at-spi2-core python3-pyatspi
