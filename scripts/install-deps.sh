@@ -13,6 +13,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    libx11-dev # X11's detectable auto-repeat
     librsvg2-bin # renders the icon theme's PNGs from the SVG
     fonts-liberation
 )
@@ -21,6 +22,8 @@ if [ "${1:-}" = --test ]; then
         libgtest-dev
         clang clang-format libclang-rt-14-dev shellcheck
         xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick
+        x11-xserver-utils # xset sets the X server's key repeat, xmodmap reads key codes
+        ibus ibus-anthy # an input method that composes and commits text
         desktop-file-utils appstream appstream-util
         qt6-base-private-dev
         dbus-daemon at-spi2-core python3-pyatspi

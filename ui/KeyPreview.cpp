@@ -1,5 +1,6 @@
 #include "KeyPreview.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace tikora {
@@ -44,12 +45,6 @@ bool IsAltGrCharacter(const QKeyEvent& event) {
 } // namespace
 
 bool KeySwitches(const QKeyEvent& event, bool pushButtonHasFocus) {
-    // A held key repeats its character for the focused control, but only a
-    // fresh press is a move: with the switch guard at one second a held key
-    // would otherwise flip the clocks back and forth.
-    if (event.isAutoRepeat()) {
-        return false;
-    }
     if (event.modifiers().testFlag(Qt::AltModifier)) {
         return IsAltGrCharacter(event);
     }
@@ -63,6 +58,10 @@ bool KeySwitches(const QKeyEvent& event, bool pushButtonHasFocus) {
     default:
         return ProducesCharacter(event);
     }
+}
+
+bool CommitSwitches(const QInputMethodEvent& event) {
+    return !event.commitString().isEmpty();
 }
 
 } // namespace tikora

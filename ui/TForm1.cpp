@@ -1,6 +1,8 @@
 #include "TForm1.h"
 
 #include "AnchorLayout.h"
+#include "DetectableAutoRepeat.h"
+#include "InputMethods.h"
 #include "KeyPreview.h"
 #include "MessageBoxes.h"
 #include "display/AccessibleTexts.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +82,8 @@ TForm1::TForm1(const QString& settingsPath, const MonotonicClock& tickClock, QWi
     , tickClock_(tickClock) {
     InstallWindowAccessibility();
     CreateControls();
+    AcceptInputMethods(*this, FocusOrder());
+    RequestDetectableAutoRepeat();
     ConnectHandlers();
     qApp->installEventFilter(this);
     FormCreate();
@@ -132,15 +137,37 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (DroppedByTimeOut(watched, *event)) {
         return true;
     }
-    if (event->type() == QEvent::KeyPress && IsKeyForThisWindow(watched)) {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (KeySwitches(key, PushButtonHasFocus())) {
-            Guarded(this, [this] { FormKeyPress(); });
-        } else if (IsTimesKey(key)) {
-            AnnounceBothTimes();
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (IsKeyForThisWindow(watched)) {
+            PreviewKeyPress(static_cast<const QKeyEvent&>(*event));
         }
+        break;
+    case QEvent::KeyRelease:
+        if (IsInThisWindow(watched)) {
+            heldKeys_.Release(static_cast<const QKeyEvent&>(*event));
+        }
+        break;
+    case QEvent::InputMethod:
+        if (IsKeyForThisWindow(watched) &&
+            CommitSwitches(static_cast<const QInputMethodEvent&>(*event))) {
+            Guarded(this, [this] { FormKeyPress(); });
+        }
+        break;
+    default:
+        break;
     }
     return false; // the key goes on to the focused control
+}
+
+// Every press is counted, so that the held keys are known.
+void TForm1::PreviewKeyPress(const QKeyEvent& key) {
+    const bool newPress = heldKeys_.Press(key);
+    if (newPress && KeySwitches(key, PushButtonHasFocus())) {
+        Guarded(this, [this] { FormKeyPress(); });
+    } else if (newPress && IsTimesKey(key)) {
+        AnnounceBothTimes();
+    }
 }
 
 // The ticks the timer slept through come first. When one of them times out,
@@ -150,8 +177,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // that press, the next one to reach this window, is dropped too.
 bool TForm1::DroppedByTimeOut(QObject* receiver, const QEvent& event) {
     if (droppedKey_ && event.type() == QEvent::KeyPress) {
-        const auto* widget = qobject_cast<QWidget*>(receiver);
-        if (widget != nullptr && widget->window() == this) {
+        if (IsInThisWindow(receiver)) {
             const bool same = static_cast<const QKeyEvent&>(event).key() == *droppedKey_;
             droppedKey_.reset();
             if (same) {
@@ -176,6 +202,11 @@ bool TForm1::CatchUpEndedInTimeOut() {
 
 // The application filter sees a key once for each widget it is offered to;
 // only the first receiver, the focused widget, counts.
+bool TForm1::IsInThisWindow(QObject* receiver) const {
+    const auto* widget = qobject_cast<QWidget*>(receiver);
+    return widget != nullptr && widget->window() == this;
+}
+
 bool TForm1::IsKeyForThisWindow(QObject* receiver) const {
     if (!isActiveWindow()) {
         return false;
@@ -186,7 +217,7 @@ bool TForm1::IsKeyForThisWindow(QObject* receiver) const {
 
 // F2 types no character, so it never hands the move over.
 bool TForm1::IsTimesKey(const QKeyEvent& key) {
-    return key.key() == Qt::Key_F2 && !key.isAutoRepeat();
+    return key.key() == Qt::Key_F2;
 }
 
 bool TForm1::PushButtonHasFocus() const {
@@ -197,8 +228,12 @@ void TForm1::FormKeyPress() {
     ButtonPlayClick();
 }
 
+// A key let go while another window is active releases there.
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        heldKeys_.Clear();
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         QWidget* focused = focusWidget();
         if (focused == nullptr || focused == this) {

@@ -18,6 +18,7 @@
 // state and, at F2, both times are spoken as notifications.
 #pragma once
 
+#include "HeldKeys.h"
 #include "clock/ClockEngine.h"
 #include "display/AccessibleTexts.h"
 #include "display/ClockDisplay.h"
@@ -120,6 +121,8 @@ private:
     bool DroppedByTimeOut(QObject* receiver, const QEvent& event);
     bool CatchUpEndedInTimeOut();
     std::int64_t TicksUntilPictureChanges() const;
+    void PreviewKeyPress(const QKeyEvent& key);
+    bool IsInThisWindow(QObject* receiver) const;
     bool IsKeyForThisWindow(QObject* receiver) const;
     bool PushButtonHasFocus() const;
     static bool IsTimesKey(const QKeyEvent& key);
@@ -139,6 +142,7 @@ private:
     int timeOutsShown_ = 0;
     // The key whose press still comes after a catch-up ended in a time-out.
     std::optional<int> droppedKey_;
+    HeldKeys heldKeys_;
 
     QWidget* clientArea_ = nullptr;
     AnchorLayout* panel1Layout_ = nullptr;

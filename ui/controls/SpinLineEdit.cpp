@@ -2,8 +2,10 @@
 
 #include "ui/controls/Beep.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <algorithm>
 
 namespace tikora {
 namespace {
@@ -19,6 +21,11 @@ bool IsControlCharacter(QChar c) {
 bool IsNumberCharacter(QChar c) {
     return c.isDigit() || c == u'+' || c == u'-' || c == u'.' || c == u',' ||
            QLocale().decimalPoint() == QString(c);
+}
+
+// Whether every character of a commit could have been typed as a key.
+bool TakesCommit(const QString& text) {
+    return std::all_of(text.begin(), text.end(), IsNumberCharacter);
 }
 
 } // namespace
@@ -45,7 +52,9 @@ SpinKey ClassifySpinKey(const QKeyEvent& event) {
 }
 
 SpinLineEdit::SpinLineEdit(QWidget* parent)
-    : QLineEdit(parent) {}
+    : QLineEdit(parent) {
+    setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+}
 
 void SpinLineEdit::PassWithoutText(QKeyEvent* event) {
     if (event->text().isEmpty()) {
@@ -81,6 +90,17 @@ void SpinLineEdit::keyPressEvent(QKeyEvent* event) {
         Beep();
         return;
     }
+}
+
+void SpinLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (TakesCommit(event->commitString())) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent preeditOnly(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&preeditOnly);
+    event->accept();
+    Beep();
 }
 
 void SpinLineEdit::focusOutEvent(QFocusEvent* event) {

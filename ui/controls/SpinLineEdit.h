@@ -5,7 +5,12 @@
 // characters other than Enter go in; any other character, Enter included, is
 // refused with Beep(). Keys that produce no character, Alt combinations among
 // them, keep their line-edit meaning but type nothing; Up and Down ask the
-// owner to step. Pasted or dropped text is not filtered. Every key that
+// owner to step. Text committed by an input method or composed (a dead key
+// with a letter, a Compose sequence) goes in when each of its characters
+// could be typed here, and is refused whole with Beep() otherwise; the
+// pre-edit text still being composed is shown as usual, and input methods are
+// told that the field takes numbers. Pasted or dropped text is not filtered.
+// Every key that
 // produces a character is accepted here, so it does not travel on to the
 // parent widgets. It knows nothing of ranges: stepping and the rewrite on
 // leaving are the owner's, told by signals.
@@ -39,6 +44,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -105,6 +106,65 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{Qt::Key_F2, None, "12", false}, KeyCase{Qt::Key_Shift, None, "12", false},
         KeyCase{Qt::Key_A, Qt::AltModifier, "12", false}, KeyCase{Qt::Key_Up, None, "13", false},
         KeyCase{Qt::Key_Down, None, "11", false}));
+
+struct CommitCase {
+    const char* name;
+    const char* commit; // UTF-8
+    const char* textAfter;
+    bool beeps;
+};
+
+void PrintTo(const CommitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Text an input method commits, or that a dead key or a Compose sequence
+// makes, reaches the field as an input method event, which it takes by the
+// rule for typed keys: whole when every character could be typed, else not at
+// all, with a beep.
+class SpinEditCommits : public SpinEditTest, public ::testing::WithParamInterface<CommitCase> {};
+
+TEST_P(SpinEditCommits, TakeOnlyWhatCouldBeTyped) {
+    const CommitCase& c = GetParam();
+    SetText("12");
+    const int beepsBefore = BeepCount();
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(c.commit));
+    QApplication::sendEvent(spin, &commit);
+    EXPECT_EQ(Text(), QString::fromUtf8(c.textAfter));
+    EXPECT_EQ(BeepCount() - beepsBefore, c.beeps ? 1 : 0);
+    EXPECT_TRUE(commit.isAccepted());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpinEditCommits,
+    ::testing::Values(CommitCase{"Digit", "5", "125", false},
+                      CommitCase{"Digits", "34", "1234", false},
+                      CommitCase{"Minus", "-", "12-", false},
+                      CommitCase{"DeadKeyLetter", "\u00ea", "12", true},    // ê
+                      CommitCase{"ComposeSequence", "\u0153", "12", true},  // œ
+                      CommitCase{"InputMethodKanji", "\u8d64", "12", true}, // 赤
+                      CommitCase{"DigitAndLetter", "1\u00ea", "12", true},
+                      CommitCase{"SuperscriptTwo", "\u00b2", "12", true}, // dead ^ then 2
+                      CommitCase{"NothingCommitted", "", "12", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The pre-edit text an input method shows while a character is being
+// composed is no part of the field's text, and no refusal either.
+TEST_F(SpinEditTest, PreeditIsNotTyped) {
+    SetText("12");
+    const int beepsBefore = BeepCount();
+    QInputMethodEvent preedit(QString::fromUtf8("\u3042"), {}); // あ
+    QApplication::sendEvent(spin, &preedit);
+    EXPECT_EQ(Text(), "12");
+    EXPECT_EQ(BeepCount(), beepsBefore);
+}
+
+TEST_F(SpinEditTest, TellsInputMethodsItTakesNumbers) {
+    EXPECT_TRUE(spin->inputMethodQuery(Qt::ImHints)
+                    .value<Qt::InputMethodHints>()
+                    .testFlag(Qt::ImhFormattedNumbersOnly));
+}
 
 // Deleting a field while its editor has the focus moves the focus on while
 // the field is half destroyed; that loss of focus must not reach the field.

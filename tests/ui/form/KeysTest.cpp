@@ -9,6 +9,7 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/Shape.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <functional>
 
@@ -67,7 +68,7 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class KeySwitchTest : public FormTest, public ::testing::WithParamInterface<KeyCase> {
+class FocusTest : public FormTest {
 protected:
     QWidget* Target(Focus focus) {
         switch (focus) {
@@ -90,6 +91,8 @@ protected:
     }
 };
 
+class KeySwitchTest : public FocusTest, public ::testing::WithParamInterface<KeyCase> {};
+
 // Stopped, the key still asks for a switch, and the clock hands nothing over.
 TEST_P(KeySwitchTest, SwitchesExactlyForCharacterKeys) {
     const KeyCase& c = GetParam();
@@ -106,6 +109,69 @@ TEST_P(KeySwitchTest, SwitchesExactlyForCharacterKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeySwitchTest, ::testing::ValuesIn(keyCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct CommitCase {
+    const char* name;
+    Focus focus;
+    const char* commit;  // UTF-8
+    const char* preedit; // UTF-8
+    bool switches;
+    const char* fieldText; // the focused field's text after, if a field has the focus
+};
+
+void PrintTo(const CommitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A character composed of several keys, or committed by an input method,
+// comes as one input method event with its text committed; what the input
+// method still shows as pre-edit is no character yet.
+class CommitSwitchTest : public FocusTest, public ::testing::WithParamInterface<CommitCase> {};
+
+TEST_P(CommitSwitchTest, SwitchesOnceForEachCommit) {
+    const CommitCase& c = GetParam();
+    Start();
+    Target(c.focus)->setFocus();
+    const std::uint32_t before = form->Engine().SwitchRequests();
+    QInputMethodEvent event(QString::fromUtf8(c.preedit), {});
+    event.setCommitString(QString::fromUtf8(c.commit));
+    QApplication::sendEvent(Focused(), &event);
+    EXPECT_EQ(form->Engine().SwitchRequests(), before + (c.switches ? 1 : 0));
+    EXPECT_EQ(SideToMove(), c.switches ? Black : White);
+    if (c.fieldText != nullptr) {
+        EXPECT_EQ(static_cast<SpinEdit*>(Target(c.focus))->Editor()->text(),
+                  QString::fromUtf8(c.fieldText));
+    }
+}
+
+const CommitCase commitCases[] = {
+    {"ComposedOnWindow", Focus::Window, "\u0153", "", true, nullptr},     // œ
+    {"ComposedOnSwitchButton", Focus::Play, "\u00ea", "", true, nullptr}, // ê
+    {"ComposedOnCheckBox", Focus::CheckBox, "\u00ea", "", true, nullptr},
+    {"ComposedInField", Focus::SpinEdit1, "\u00ea", "", true, "20"},
+    {"KanjiInField", Focus::SpinEdit3, "\u8d64", "", true, "0"},               // 赤
+    {"TwoCharactersAtOnce", Focus::Window, "\u3042\u304b", "", true, nullptr}, // あか
+    {"DigitInField", Focus::SpinEdit3, "5", "", true, "05"},
+    {"PreeditOnWindow", Focus::Window, "", "\u3042", false, nullptr},
+    {"PreeditInField", Focus::SpinEdit1, "", "\u3042\u304b", false, "20"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commits, CommitSwitchTest, ::testing::ValuesIn(commitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The platform composes characters only for a focus that takes input
+// methods; any other gets the keys of a sequence one by one.
+TEST_F(FormTest, TheWindowAndEveryControlTakeInputMethods) {
+    std::vector<QWidget*> widgets = form->FocusOrder();
+    widgets.push_back(form.get());
+    for (QWidget* widget : widgets) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        widget->setEnabled(true);
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(widget, &query);
+        EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+    }
+}
 
 TEST_F(FormTest, DigitInAFieldSwitchesAndEditsTheField) {
     Start();
@@ -184,6 +250,61 @@ TEST_F(FormTest, HeldKeySwitchesOnlyOnItsFirstPress) {
     QApplication::sendEvent(Focused(), &repeat);
     EXPECT_EQ(SideToMove(), Black) << "a repeat is not a move";
     EXPECT_EQ(Find<SpinEdit>("SpinEdit3")->Editor()->text(), "11") << "but it still types";
+}
+
+// A key as the platform sends it: with its scan code, and marked as a repeat
+// where the platform marks it.
+void SendKey(QWidget* receiver, QEvent::Type type, Qt::Key key, quint32 scanCode, bool repeat) {
+    QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, QString(QChar(key)).toLower(),
+                    repeat);
+    QApplication::sendEvent(receiver, &event);
+}
+
+constexpr quint32 ScanCode1 = 10; // the 1 key on X11
+constexpr quint32 ScanCodeA = 38; // the A key on X11
+
+// X11's detectable auto-repeat sends a held key's repeats as presses alone,
+// none marked: only the press after its release is a move.
+TEST_F(FormTest, AKeyHeldSwitchesOnceThoughItsRepeatsComeUnmarked) {
+    Start();
+    Find<SpinEdit>("SpinEdit3")->setFocus();
+    Find<SpinEdit>("SpinEdit3")->Editor()->selectAll();
+    SendKey(Focused(), QEvent::KeyPress, Qt::Key_1, ScanCode1, false);
+    Ticks(10);
+    SendKey(Focused(), QEvent::KeyPress, Qt::Key_1, ScanCode1, false);
+    SendKey(Focused(), QEvent::KeyPress, Qt::Key_1, ScanCode1, false);
+    EXPECT_EQ(SideToMove(), Black) << "a repeat is not a move";
+    EXPECT_EQ(Find<SpinEdit>("SpinEdit3")->Editor()->text(), "111") << "but it still types";
+    SendKey(Focused(), QEvent::KeyRelease, Qt::Key_1, ScanCode1, false);
+    SendKey(Focused(), QEvent::KeyPress, Qt::Key_1, ScanCode1, false);
+    EXPECT_EQ(SideToMove(), White) << "a press after the release is";
+}
+
+// A dead key or the Compose key starts a character and types nothing yet:
+// the platform's input context keeps the key when the focus takes input
+// methods, and passes it on without text when it does not.
+TEST_F(FormTest, TheFirstKeyOfAComposedCharacterDoesNotSwitch) {
+    Start();
+    for (QWidget* focus :
+         {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(Find<SpinEdit>("SpinEdit1"))}) {
+        focus->setFocus();
+        for (const Qt::Key key : {Qt::Key_Dead_Circumflex, Qt::Key_Multi_key}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString());
+            QApplication::sendEvent(Focused(), &press);
+            EXPECT_EQ(SideToMove(), White) << key;
+        }
+    }
+}
+
+// The release of a key let go while another window was active went there.
+TEST_F(FormTest, AKeyHeldAcrossAnotherWindowIsNewWhenTheWindowIsBack) {
+    Start();
+    SendKey(Focused(), QEvent::KeyPress, Qt::Key_A, ScanCodeA, false);
+    ASSERT_EQ(SideToMove(), Black);
+    Ticks(10);
+    Reactivate();
+    SendKey(Focused(), QEvent::KeyPress, Qt::Key_A, ScanCodeA, false);
+    EXPECT_EQ(SideToMove(), White);
 }
 
 // What the screen shows while paused or stopped is what the clock holds: a
