@@ -68,18 +68,26 @@ void Record(const wchar_t* line) {
     CloseHandle(file);
 }
 
-// The providers handed out, with the window each stands for.
+// The providers last handed out, with the window each stands for.
 struct Handed {
     IRawElementProviderSimple* provider;
     HWND window;
 };
-Handed handed[64];
-std::size_t handedCount = 0;
+constexpr std::size_t Kept = 64;
+Handed handed[Kept] = {};
+std::size_t nextHanded = 0;
 
+void Remember(IRawElementProviderSimple* provider, HWND window) {
+    handed[nextHanded] = {provider, window};
+    nextHanded = (nextHanded + 1) % Kept;
+}
+
+// The newest first, since a released provider's address may come again.
 HWND WindowOf(IRawElementProviderSimple* provider) {
-    for (std::size_t i = handedCount; i > 0; --i) {
-        if (handed[i - 1].provider == provider)
-            return handed[i - 1].window;
+    for (std::size_t back = 1; back <= Kept; ++back) {
+        const Handed& entry = handed[(nextHanded + Kept - back) % Kept];
+        if (entry.provider == provider)
+            return entry.window;
     }
     return nullptr;
 }
@@ -96,10 +104,8 @@ extern "C" HRESULT WINAPI RecordHostProviderFromHwnd(HWND window,
                                                      IRawElementProviderSimple** provider) {
     const auto system = SystemFunction<HostProviderFromHwnd>("UiaHostProviderFromHwnd");
     const HRESULT result = system != nullptr ? system(window, provider) : E_NOTIMPL;
-    if (SUCCEEDED(result) && provider != nullptr && *provider != nullptr) {
-        handed[handedCount % 64] = {*provider, window};
-        handedCount = handedCount % 64 + 1;
-    }
+    if (SUCCEEDED(result) && provider != nullptr && *provider != nullptr)
+        Remember(*provider, window);
     wchar_t title[256];
     Title(window, title, 256);
     wchar_t line[512];
