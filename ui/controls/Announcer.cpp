@@ -1,6 +1,7 @@
 #include "ui/controls/Announcer.h"
 
 #include "ui/controls/AccessibleFactory.h"
+#include "ui/controls/UiAutomationNotice.h"
 
 #include <QAccessibleWidget>
 
@@ -59,6 +60,7 @@ void Announcer::Announce(const QString& message) {
     Withdraw();
     shown_ = new Notification(message, window_);
     shown_->show();
+    RaiseUiAutomationNotification(*window_, message);
     withdrawal_.start();
 }
 

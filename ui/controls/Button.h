@@ -5,6 +5,16 @@
 // the default button (isDefault() is true until the focus leaves) and Enter
 // clicks it at once, on the press. Space clicks it on release, as QPushButton
 // does. It does not look for a default button elsewhere in the window.
+//
+// It keeps the default button's look still. Qt's native Windows style
+// (windowsvista) draws a focused default button with a pulse, a blend it
+// redraws some thirty times a second for as long as the button holds the
+// focus: a clock at rest with Start focused would spend more on it than a
+// running game. The button draws the pulse's first frame, which is the
+// theme's default-button look, and stops the pulse there, as the style does
+// where Windows' animations inside windows are off. Every other style draws
+// no pulse and is left alone, and so are the style's other animations (the
+// fade as the mouse comes and goes).
 #pragma once
 
 #include <QPushButton>
@@ -16,6 +26,9 @@ class Button : public QPushButton {
 
 public:
     explicit Button(const QString& caption = {}, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace tikora
