@@ -5,33 +5,11 @@
 # quiet machine (quiet) and on a busy one (busy), whose clock is stopped
 # while the key is held and let go, so that it meets the release and its own
 # overdue repeats at once.
-set -euo pipefail
-# shellcheck source=tests/hermetic.sh
-source "$(dirname "$0")/../hermetic.sh"
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp}
 
-work=$(mktemp -d)
+# The X server's helpers are not used, only the test's folder, environment,
+# clean-up and waiting.
+source "$(dirname "$0")/x11.sh"
 chmod 755 "$work"
-isolate_environment "$work/environment"
-cleanup() {
-    local status=$? pid
-    for pid in $(jobs -rp); do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    local name
-    for name in clock sway; do
-        [ -s "$work/$name.log" ] && sed "s/^/$name: /" "$work/$name.log" >&2
-    done
-    exit 1
-}
 
 # wlroots compositors refuse to run as root: as root, the session is nobody's.
 player=()
@@ -43,22 +21,12 @@ as_player() {
     "${player[@]}" "$@"
 }
 
-wait_for() {
-    local what=$1
-    shift
-    for _ in $(seq 200); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "timed out waiting for $what"
-}
-
-# pixel X Y: the colour on the screen at X, Y as #RRGGBB.
-pixel() {
+# screen_pixel X Y: the colour on the screen at X, Y as #RRGGBB.
+screen_pixel() {
     as_player grim -g "$1,$2 1x1" - | convert - -depth 8 txt:- | awk 'NR == 2 {print $3}'
 }
-shows() {
-    [ "$(pixel "$1" "$2")" = "$3" ]
+screen_shows() {
+    [ "$(screen_pixel "$1" "$2")" = "$3" ]
 }
 # White's read-out, as a checksum.
 white_time() {
@@ -95,8 +63,8 @@ chown -R "$(stat -c %u "$work/environment"):$(stat -c %g "$work/environment")" "
 QT_QPA_PLATFORM=wayland as_player "$work/clock/tikora" >"$work/clock.log" 2>&1 &
 clock_pid=$!
 # White's block shows at the first paint, beside Black's place on the face.
-wait_for "the clock's first paint" shows 900 800 "#FFFFFF"
-face=$(pixel 100 800)
+wait_for "the clock's first paint" screen_shows 900 800 "#FFFFFF"
+face=$(screen_pixel 100 800)
 
 # Each wtype brings a keyboard of its own, which Qt binds when it comes: the
 # keys wait for that.
@@ -108,7 +76,7 @@ sleep 1.5 # the switch guard's second
 
 as_player wtype -s 1500 -P a -s 2500 -p a &
 typist=$!
-wait_for "the held key to pass the move" shows 100 800 "#000000"
+wait_for "the held key to pass the move" screen_shows 100 800 "#000000"
 if [ "$2" = busy ]; then
     kill -STOP "$clock_pid"
     kill -0 "$typist" 2>/dev/null || fail "the key was let go before the clock was stopped"
@@ -118,8 +86,8 @@ if [ "$2" = busy ]; then
 fi
 wait "$typist" 2>/dev/null || true
 sleep 1
-shows 100 800 "#000000" || fail "Black's clock does not run after the held key"
-shows 900 800 "$face" || fail "White's clock runs again after the held key"
+screen_shows 100 800 "#000000" || fail "Black's clock does not run after the held key"
+screen_shows 900 800 "$face" || fail "White's clock runs again after the held key"
 [ "$(moves)" = "$before" ] || fail "the held key passed the move three times or more"
 kill "$clock_pid"
 echo "held key on Wayland, $2 machine: passed"
