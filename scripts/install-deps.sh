@@ -24,6 +24,7 @@ if [ "${1:-}" = --test ]; then
         xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick
         x11-xserver-utils # xset sets the X server's key repeat, xmodmap reads key codes
         ibus ibus-anthy # an input method that composes and commits text
+        sway wtype grim qt6-wayland # a headless Wayland session, its keyboard and screen
         desktop-file-utils appstream appstream-util
         qt6-base-private-dev
         dbus-daemon at-spi2-core python3-pyatspi

@@ -200,13 +200,13 @@ bool TForm1::CatchUpEndedInTimeOut() {
     return timeOutsShown_ != before;
 }
 
-// The application filter sees a key once for each widget it is offered to;
-// only the first receiver, the focused widget, counts.
 bool TForm1::IsInThisWindow(QObject* receiver) const {
     const auto* widget = qobject_cast<QWidget*>(receiver);
     return widget != nullptr && widget->window() == this;
 }
 
+// The application filter sees a key once for each widget it is offered to;
+// only the first receiver, the focused widget, counts.
 bool TForm1::IsKeyForThisWindow(QObject* receiver) const {
     if (!isActiveWindow()) {
         return false;

@@ -3,6 +3,7 @@
 # passes the move once, with the focus on the window and in a number field,
 # and never lands in the field:
 #   dead   a French keyboard's dead circumflex, then e: "ê"
+#   dead-de  a German keyboard's dead acute, then e: "é"
 #   compose  a US keyboard whose right Alt is the Compose key: Compose, o, e: "œ"
 #   ibus   IBus with Anthy: a, k, a go to its pre-edit, and Return, which
 #          Anthy keeps to itself, commits "あか"
@@ -44,6 +45,10 @@ dead)
     setxkbmap -layout fr
     opening=(dead_circumflex) last=e
     ;;
+dead-de)
+    setxkbmap -layout de
+    opening=(dead_acute) last=e
+    ;;
 compose)
     setxkbmap -layout us -option compose:ralt
     opening=(Multi_key o) last=e
@@ -67,7 +72,7 @@ ibus)
     opening=(a k a) last=Return
     ;;
 *)
-    fail "usage: $0 dead|compose|ibus CLOCK"
+    fail "usage: $0 dead|dead-de|compose|ibus CLOCK"
     ;;
 esac
 install_clock "$clock" "$work/clock"

@@ -35,7 +35,7 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     local name
-    for name in clock xvfb openbox bus; do
+    for name in clock xvfb openbox bus sway; do
         [ -s "$work/$name.log" ] && sed "s/^/$name: /" "$work/$name.log" >&2
     done
     exit 1
