@@ -17,8 +17,9 @@ void Button::paintEvent(QPaintEvent* event) {
     // animation deletes itself, and the next paint draws that frame again.
     const auto animations = findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly);
     for (QAbstractAnimation* animation : animations) {
-        if (animation->inherits("QWindowsVistaPulse"))
+        if (animation->inherits("QWindowsVistaPulse")) {
             animation->stop();
+        }
     }
 }
 
