@@ -25,8 +25,9 @@ HMODULE SystemLibrary() {
     static HMODULE library = [] {
         wchar_t path[MAX_PATH] = {};
         const UINT length = GetSystemDirectoryW(path, MAX_PATH);
-        if (length == 0 || length + 22 >= MAX_PATH)
+        if (length == 0 || length + 22 >= MAX_PATH) {
             return static_cast<HMODULE>(nullptr);
+        }
         lstrcatW(path, L"\\uiautomationcore.dll");
         return LoadLibraryW(path); // a full path: the system's, never this one again
     }();
@@ -50,13 +51,15 @@ HMODULE ThisLibrary() {
 void Record(const wchar_t* line) {
     wchar_t path[MAX_PATH] = {};
     const DWORD length = GetModuleFileNameW(ThisLibrary(), path, MAX_PATH);
-    if (length < 4 || length >= MAX_PATH - 16)
+    if (length < 4 || length >= MAX_PATH - 16) {
         return;
+    }
     lstrcpyW(path + length - 4, L"-calls.txt");
     HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    if (file == INVALID_HANDLE_VALUE) {
         return;
+    }
     char bytes[4096];
     const int size =
         WideCharToMultiByte(CP_UTF8, 0, line, -1, bytes, sizeof bytes - 1, nullptr, nullptr);
@@ -86,16 +89,18 @@ void Remember(IRawElementProviderSimple* provider, HWND window) {
 HWND WindowOf(IRawElementProviderSimple* provider) {
     for (std::size_t back = 1; back <= Kept; ++back) {
         const Handed& entry = handed[(nextHanded + Kept - back) % Kept];
-        if (entry.provider == provider)
+        if (entry.provider == provider) {
             return entry.window;
+        }
     }
     return nullptr;
 }
 
 void Title(HWND window, wchar_t* title, int size) {
     title[0] = L'\0';
-    if (window != nullptr)
+    if (window != nullptr) {
         GetWindowTextW(window, title, size);
+    }
 }
 
 } // namespace
@@ -104,8 +109,9 @@ extern "C" HRESULT WINAPI RecordHostProviderFromHwnd(HWND window,
                                                      IRawElementProviderSimple** provider) {
     const auto system = SystemFunction<HostProviderFromHwnd>("UiaHostProviderFromHwnd");
     const HRESULT result = system != nullptr ? system(window, provider) : E_NOTIMPL;
-    if (SUCCEEDED(result) && provider != nullptr && *provider != nullptr)
+    if (SUCCEEDED(result) && provider != nullptr && *provider != nullptr) {
         Remember(*provider, window);
+    }
     wchar_t title[256];
     Title(window, title, 256);
     wchar_t line[512];
@@ -124,8 +130,9 @@ extern "C" HRESULT WINAPI RecordNotificationEvent(IRawElementProviderSimple* pro
     wchar_t title[256];
     Title(WindowOf(provider), title, 256);
     wchar_t handedOn[16] = L"absent";
-    if (system != nullptr)
+    if (system != nullptr) {
         wsprintfW(handedOn, L"0x%08lx", static_cast<unsigned long>(result));
+    }
     wchar_t line[1024];
     wsprintfW(
         line,
