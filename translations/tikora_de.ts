@@ -5,11 +5,11 @@
     <name>ClockDisplay</name>
     <message>
         <source>Black To Play</source>
-        <translation>Schwarz am Zug</translation>
+        <translation>Schwarz zieht</translation>
     </message>
     <message>
         <source>White To Play</source>
-        <translation>Weiß am Zug</translation>
+        <translation>Weiß zieht</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
@@ -106,7 +106,7 @@ Auch Qts eigene Optionen wie -display, -platform und -style werden angenommen.</
     </message>
     <message>
         <source>Use this option</source>
-        <translation>Zusatzzeit geben</translation>
+        <translation>Verwenden</translation>
     </message>
     <message>
         <source>Start</source>

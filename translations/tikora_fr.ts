@@ -5,11 +5,11 @@
     <name>ClockDisplay</name>
     <message>
         <source>Black To Play</source>
-        <translation>Trait aux Noirs</translation>
+        <translation>Aux Noirs</translation>
     </message>
     <message>
         <source>White To Play</source>
-        <translation>Trait aux Blancs</translation>
+        <translation>Aux Blancs</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
@@ -86,7 +86,7 @@ Les options propres à Qt, comme -display, -platform et -style, sont aussi accep
     </message>
     <message>
         <source>Start Time (mn) :</source>
-        <translation>Temps initial (min)&#xa0;:</translation>
+        <translation>Temps (min)&#xa0;:</translation>
     </message>
     <message>
         <source>Per move (s) :</source>
@@ -102,11 +102,11 @@ Les options propres à Qt, comme -display, -platform et -style, sont aussi accep
     </message>
     <message>
         <source>After (moves) :</source>
-        <translation>Après (coups)&#xa0;:</translation>
+        <translation>Au coup&#xa0;:</translation>
     </message>
     <message>
         <source>Use this option</source>
-        <translation>Ajouter le temps</translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Start</source>

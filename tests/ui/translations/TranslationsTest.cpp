@@ -69,13 +69,13 @@ struct CaptionCase {
 // French typography puts a no-break space before a colon.
 const CaptionCase Captions[] = {
     {"GroupBox1", {"First X moves", "Erste X Züge", "X premiers coups"}},
-    {"Label6", {"Start Time (mn) :", "Bedenkzeit (min):", "Temps initial (min)\u00a0:"}},
+    {"Label6", {"Start Time (mn) :", "Bedenkzeit (min):", "Temps (min)\u00a0:"}},
     {"Label7", {"Per move (s) :", "Pro Zug (s):", "Par coup (s)\u00a0:"}},
     {"GroupBox2", {"After X moves", "Nach X Zügen", "Après X coups"}},
     {"Label1", {"Added time (mn) : ", "Zusatzzeit (min): ", "Ajout (min)\u00a0: "}},
-    {"Label4", {"After (moves) :", "Nach (Zügen):", "Après (coups)\u00a0:"}},
-    {"CheckBox40Moves", {"Use this option", "Zusatzzeit geben", "Ajouter le temps"}},
-    {"ButtonPlay", {"Black To Play", "Schwarz am Zug", "Trait aux Noirs"}},
+    {"Label4", {"After (moves) :", "Nach (Zügen):", "Au coup\u00a0:"}},
+    {"CheckBox40Moves", {"Use this option", "Verwenden", "Activer"}},
+    {"ButtonPlay", {"Black To Play", "Schwarz zieht", "Aux Noirs"}},
     {"ButtonStart", {"Start", "Start", "Démarrer"}},
     {"ButtonStop", {"Stop", "Stopp", "Arrêter"}},
     {"Button4", {"Pause", "Pause", "Pause"}},
@@ -85,10 +85,10 @@ const CaptionCase Captions[] = {
 
 // A field is named by its caption, without the colon.
 const CaptionCase FieldNames[] = {
-    {"SpinEdit1", {"Start Time (mn)", "Bedenkzeit (min)", "Temps initial (min)"}},
+    {"SpinEdit1", {"Start Time (mn)", "Bedenkzeit (min)", "Temps (min)"}},
     {"SpinEdit3", {"Per move (s)", "Pro Zug (s)", "Par coup (s)"}},
     {"SpinEdit40Moves", {"Added time (mn)", "Zusatzzeit (min)", "Ajout (min)"}},
-    {"SpinEditMoves", {"After (moves)", "Nach (Zügen)", "Après (coups)"}},
+    {"SpinEditMoves", {"After (moves)", "Nach (Zügen)", "Au coup"}},
 };
 
 class Translations : public FormTest {
@@ -119,6 +119,21 @@ TEST_F(Translations, WindowCaptions) {
     EXPECT_EQ(form->windowTitle(), "Tikora");
 }
 
+// A longer caption would run under its field, which stands where it stands
+// in every language.
+TEST_F(Translations, CaptionsEndBeforeTheirFields) {
+    for (const auto& [caption, field] : {std::pair{"Label6", "SpinEdit1"},
+                                         {"Label7", "SpinEdit3"},
+                                         {"Label1", "SpinEdit40Moves"},
+                                         {"Label4", "SpinEditMoves"}}) {
+        const auto* label = Find<QLabel>(caption);
+        const int ends = label->mapTo(form.get(), label->contentsRect().topLeft()).x() +
+                         label->fontMetrics().horizontalAdvance(label->text().trimmed());
+        EXPECT_LT(ends, Find<QWidget>(field)->mapTo(form.get(), QPoint()).x())
+            << caption << ": " << label->text().toStdString();
+    }
+}
+
 TEST_F(Translations, FieldsAreNamedByTheirCaptions) {
     for (const CaptionCase& row : FieldNames) {
         SCOPED_TRACE(row.control);
@@ -137,10 +152,10 @@ TEST_F(Translations, MoveCounterAndSwitchCaption) {
     Start();
     Ticks(1);
     EXPECT_EQ(PlayCaption(),
-              (Words{"Black To Play", "Schwarz am Zug", "Trait aux Noirs"}.InSystemLanguage()));
+              (Words{"Black To Play", "Schwarz zieht", "Aux Noirs"}.InSystemLanguage()));
     Switch();
     EXPECT_EQ(PlayCaption(),
-              (Words{"White To Play", "Weiß am Zug", "Trait aux Blancs"}.InSystemLanguage()));
+              (Words{"White To Play", "Weiß zieht", "Aux Blancs"}.InSystemLanguage()));
     EXPECT_EQ(Moves(), (Words{"0 move", "0 Züge", "0 coup"}.InSystemLanguage()));
     Switch();
     EXPECT_EQ(Moves(), (Words{"1 move", "1 Zug", "1 coup"}.InSystemLanguage()));
