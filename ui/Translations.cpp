@@ -10,33 +10,26 @@
 namespace tikora {
 namespace {
 
-// Qt's translations: a copy in the program's own folder first, where the
-// Windows packages put one (Qt's own folder there is worked out from where
-// its library lies, which is the program's folder, not Qt's), then Qt's.
-QStringList QtTranslationFolders() {
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
-}
-
 // The clock's own are built into it, as qt_add_translations puts them.
 constexpr char OwnTranslationFolder[] = ":/i18n";
 
-void Install(const QString& name, const QStringList& folders) {
+void Install(const QString& name, const QString& folder) {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    for (const QString& folder : folders) {
-        if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder)) {
-            QCoreApplication::installTranslator(translator);
-            return;
-        }
+    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder)) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
     }
-    delete translator;
 }
 
 } // namespace
 
+// Qt's translations are where Qt says: Debian's folder of them, or, for a Qt
+// that lies beside the program as the Windows packages ship it, the
+// translations folder there.
 void InstallTranslations() {
-    Install(QStringLiteral("qtbase"), QtTranslationFolders());
-    Install(QStringLiteral("tikora"), {QString::fromLatin1(OwnTranslationFolder)});
+    Install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Install(QStringLiteral("tikora"), QString::fromLatin1(OwnTranslationFolder));
 }
 
 // Qt gives back the source, its %n replaced by the count, when no translator

@@ -71,8 +71,8 @@ install(CODE [[
 ]])
 
 # Qt's own texts in German and French (a field's menu, the boxes' buttons),
-# from Debian's translations of the same Qt; the clock looks for them in the
-# translations folder beside itself.
+# from Debian's translations of the same Qt, in the translations folder
+# beside the program, where Qt looks when its libraries lie there too.
 install(FILES /usr/share/qt6/translations/qtbase_de.qm /usr/share/qt6/translations/qtbase_fr.qm
         DESTINATION translations)
 
