@@ -66,10 +66,7 @@ started() {
 
 start_x 1280x1024
 start_session_bus
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
-    string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
-    fail "no accessibility bus on the session bus"
+switch_screen_reader_on
 
 for locale in "${locales[@]}"; do
     install_clock "$exe" "$work/$locale"
