@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "ui/Translations.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,13 +28,16 @@ struct Parser {
     QCommandLineParser parser;
     // Without --help-all: its list of Qt's options would be the core
     // application's, which lacks the window system's.
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Shows this help and exits.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Shows the version and exits.")};
+    QCommandLineOption help{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Shows this help and exits.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Shows the version and exits.")};
 
     Parser() {
-        parser.setApplicationDescription(QStringLiteral(
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine",
             "A chess clock for two players sharing one computer.\n"
             "Qt's own options, such as -display, -platform and -style, are accepted too."));
         // Qt's own options are single-dash words (-reverse, -platformtheme),
@@ -135,11 +140,19 @@ int Print(const QString& text, const QString& program) {
         return 0;
     }
     const int error = errno;
-    std::fprintf(stderr, "%s: write error%s%s\n", qPrintable(program), error != 0 ? ": " : "",
-                 error != 0 ? std::strerror(error) : "");
+    std::fprintf(stderr, "%s: %s%s%s\n", qPrintable(program),
+                 qPrintable(QCoreApplication::translate("CommandLine", "write error")),
+                 error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
     return WriteErrorStatus;
 }
 #endif
+
+// Unknown options do not stop the parse: the ones it knows are still seen.
+bool AsksForHelpOrVersion(const QStringList& arguments) {
+    Parser p;
+    p.parser.parse(arguments);
+    return p.parser.isSet(p.help) || p.parser.isSet(p.version);
+}
 
 } // namespace
 
@@ -153,15 +166,15 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 
 std::optional<int> AnswerHelpOrVersion(int argc, char* argv[]) {
     const QStringList arguments = ArgumentsOf(argc, argv);
-    Parser p;
-    // Unknown options do not stop the parse: the ones it knows are still seen.
-    p.parser.parse(arguments);
-    if (!p.parser.isSet(p.help) && !p.parser.isSet(p.version)) {
+    if (!AsksForHelpOrVersion(arguments)) {
         return std::nullopt;
     }
     // The help names the program as an application object has it, and a core
-    // one needs no display.
+    // one needs no display. Its texts are made once the translations are in.
     QCoreApplication app(argc, argv);
+    InstallTranslations();
+    Parser p;
+    p.parser.parse(arguments);
 #ifdef Q_OS_WIN
     // Qt shows the answer in a box where the program has no console.
     if (p.parser.isSet(p.help)) {
@@ -200,10 +213,11 @@ std::optional<QString> UsageError(const QStringList& arguments) {
         if (unknown.isEmpty()) {
             return p.parser.errorText();
         }
-        return QStringLiteral("Unknown option '%1'.").arg(Shown(unknown.constFirst()));
+        return QCoreApplication::translate("CommandLine", "Unknown option '%1'.")
+            .arg(Shown(unknown.constFirst()));
     }
     if (!p.parser.positionalArguments().isEmpty()) {
-        return QStringLiteral("Unexpected argument '%1'.")
+        return QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
             .arg(Shown(p.parser.positionalArguments().constFirst()));
     }
     return std::nullopt;
@@ -211,8 +225,10 @@ std::optional<QString> UsageError(const QStringList& arguments) {
 
 int ReportUsageError(const QStringList& arguments, const QString& error) {
     const QString program = ProgramName(arguments);
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(program),
-                 qPrintable(error), qPrintable(program));
+    const QString hint =
+        QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+            .arg(program);
+    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(program), qPrintable(error), qPrintable(hint));
     return UsageErrorStatus;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/Endings.h"
 #include "ui/StartUp.h"
 #include "ui/TForm1.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     const auto app = tikora::OpenApplication(argc, argv);
+    tikora::InstallTranslations();
     // From here on, before the settings are read, a shutdown's signal is met
     // with a close, even while the window is still being made. Not before:
     // there is nothing to save yet, and a clock stuck on a display that does

@@ -37,6 +37,8 @@ ClockView ComputeClockView(const ClockState& state, std::int32_t startTimeMinute
         .TimeBlack = TimeText(state.TimeLeft[Black]),
         .Moves = MovesText(state.MoveCount),
         .PlayCaption = std::string(PlayCaptions[state.SideToMove]),
+        .MovesTranslatable = {ClockDisplayContext, MovesSource, state.MoveCount},
+        .PlayCaptionTranslatable = {ClockDisplayContext, PlayCaptions[state.SideToMove]},
         .ShapeWhiteVisible = state.SideToMove == White,
         .ShapeBlackVisible = state.SideToMove == Black,
         .GaugeWhite = GaugeValue(state.TimeLeft[White], startTimeMinutes),

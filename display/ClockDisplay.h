@@ -6,16 +6,24 @@
 
 #include "clock/ClockState.h"
 #include "core/Percent.h"
+#include "display/Translatable.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace tikora {
 
+// The context of this file's sources in the translations.
+inline constexpr const char* ClockDisplayContext = "ClockDisplay";
+
 // The switch button names the side that plays once it is pressed.
-inline constexpr std::array<std::string_view, 2> PlayCaptions{"Black To Play", "White To Play"};
+inline constexpr std::array<const char*, 2> PlayCaptions{
+    QT_TRANSLATE_NOOP("ClockDisplay", "Black To Play"),
+    QT_TRANSLATE_NOOP("ClockDisplay", "White To Play")};
+
+// The move counter's source; its English is MovesText's.
+inline constexpr const char* MovesSource = QT_TRANSLATE_N_NOOP("ClockDisplay", "%n move(s)");
 
 inline constexpr int GaugeMax = 1000;
 
@@ -24,6 +32,9 @@ struct ClockView {
     std::string TimeBlack;
     std::string Moves;
     std::string PlayCaption;
+    // What Moves and PlayCaption are translated by (display/Translatable.h).
+    TranslatableText MovesTranslatable;
+    TranslatableText PlayCaptionTranslatable;
     bool ShapeWhiteVisible = false;
     bool ShapeBlackVisible = false;
     int GaugeWhite = 0; // used share of the start time, in thousandths

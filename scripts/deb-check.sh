@@ -10,11 +10,13 @@
 #      installed program has no rpath, and the tests ran with parallel='s jobs.
 #   2. An apt root with autopkgtest: the built package's autopkgtest, run as
 #      a plain user by the null runner inside that root.
-#   3. An apt root with only cmake, g++, ninja-build, qt6-base-dev and
+#   3. An apt root with only cmake, g++, ninja-build, qt6-base-dev,
+#      qt6-tools-dev and qt6-l10n-tools (the translations' compiler) and
 #      librsvg2-bin (the icon renderer): a plain
 #      `cmake -S . -B build -G Ninja` configures (one message: the tests are
 #      left out) and builds the clock; BUILD_TESTING=OFF says nothing; with
-#      GoogleTest and the Liberation fonts added, but no Qt private headers,
+#      GoogleTest, the Liberation fonts, the locales' sources and Qt's
+#      translations added, but no Qt private headers,
 #      the tests build with one message of their own (and one for each tool
 #      of the end-to-end tests that is missing) and pass, those that need the
 #      private headers skipping.
@@ -252,9 +254,9 @@ unit_and_widget_tests() {
 }
 
 check_plain_cmake() {
-    step "3. an apt root with cmake, g++, ninja-build, qt6-base-dev and librsvg2-bin in $plain_root"
+    step "3. an apt root with cmake, g++, ninja-build, qt6-base-dev, qt6-tools-dev, qt6-l10n-tools and librsvg2-bin in $plain_root"
     logged "$logs/plain-root.log" make_root "$plain_root" "$logs/mmdebstrap-plain.log" --variant=apt \
-        --include=cmake,g++,ninja-build,qt6-base-dev,librsvg2-bin || return 1
+        --include=cmake,g++,ninja-build,qt6-base-dev,qt6-tools-dev,qt6-l10n-tools,librsvg2-bin || return 1
     add_user "$plain_root" player 1000
     clone_into "$plain_root" player
     step "3. made in $(took); cmake -S . -B build -G Ninja"
@@ -262,8 +264,9 @@ check_plain_cmake() {
     check "plain cmake: build" builds build && check "plain cmake: the clock's version" reports_version &&
         step "3. configured and built the clock in $(took)"
     check "plain cmake: BUILD_TESTING=OFF" configure_says build-off 0 "" -DBUILD_TESTING=OFF
-    step "3. adding libgtest-dev and fonts-liberation, without qt6-base-private-dev"
-    logged "$logs/plain-gtest.log" apt_in "$plain_root" install libgtest-dev fonts-liberation || return 1
+    step "3. adding libgtest-dev, fonts-liberation, locales and qt6-translations-l10n, without qt6-base-private-dev"
+    logged "$logs/plain-gtest.log" apt_in "$plain_root" install libgtest-dev fonts-liberation locales \
+        qt6-translations-l10n || return 1
     check "plain cmake with GoogleTest: configure" configure_says build-tests 1 tests/CMakeLists.txt || return 1
     check "plain cmake with GoogleTest: build" builds build-tests || return 1
     step "3. built the tests in $(took); running the unit and widget tests"

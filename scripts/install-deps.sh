@@ -14,6 +14,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libx11-dev # X11's detectable auto-repeat
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n # the clock's and Qt's translations
     librsvg2-bin # renders the icon theme's PNGs from the SVG
     fonts-liberation
 )
@@ -30,6 +31,7 @@ if [ "${1:-}" = --test ]; then
         dbus-daemon at-spi2-core python3-pyatspi
         orca speech-dispatcher # what the screen reader speaks, written to a file
         mount # the full-disk test mounts a small tmpfs
+        locales # the translations' tests compile the locales they run in
     )
 elif [ "${1:-}" = --deb ]; then
     packages+=(dpkg-dev debhelper fakeroot lintian libgtest-dev qt6-base-private-dev)

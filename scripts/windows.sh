@@ -34,6 +34,7 @@ install_packages() {
     local packages=(
         cmake ninja-build unzip dpkg-dev
         qt6-base-dev qt6-base-dev-tools googletest
+        qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
         g++-mingw-w64-x86-64-posix wine64 nsis librsvg2-bin python3-pefile
         xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick fonts-liberation
     )

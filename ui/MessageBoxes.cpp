@@ -49,9 +49,9 @@ QString WithLongWordsBreakable(const QString& text, const QFontMetrics& metrics)
 }
 
 void ShowTimeOutBox(QWidget* parent, const QString& whoRanOut) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(TimeOutCaption),
-                    QString::fromLatin1(TimeOutText), QMessageBox::Ok | QMessageBox::Cancel,
-                    parent);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::translate("MessageBoxes", TimeOutCaption),
+                    QApplication::translate("MessageBoxes", TimeOutText),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Ok);
     // A screen reader reads an alert's labels whatever came before it, but
     // its description not always: whose time ran out stands in a label of

@@ -4,14 +4,17 @@
 // goes on delivering while it is shown.
 #pragma once
 
+#include <QtGlobal>
+
 class QFontMetrics;
 class QString;
 class QWidget;
 
 namespace tikora {
 
-inline constexpr const char* TimeOutText = "Time's Out !";
-inline constexpr const char* TimeOutCaption = "Timer";
+// In English; the box shows them translated.
+inline constexpr const char* TimeOutText = QT_TRANSLATE_NOOP("MessageBoxes", "Time's Out !");
+inline constexpr const char* TimeOutCaption = QT_TRANSLATE_NOOP("MessageBoxes", "Timer");
 
 // "Time's Out !", caption "Timer", no icon, OK (the default) and Cancel;
 // `whoRanOut`, which names the player as the visible text does not, is

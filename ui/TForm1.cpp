@@ -5,6 +5,7 @@
 #include "InputMethods.h"
 #include "KeyPreview.h"
 #include "MessageBoxes.h"
+#include "Translations.h"
 #include "display/AccessibleTexts.h"
 #include "display/ClockDisplay.h"
 #include "display/PictureChange.h"
@@ -347,8 +348,8 @@ void TForm1::doPaint() {
     const ClockView view = ComputeClockView(engine_.State(), SpinEdit1->Value());
     LabelTimeWhite->setText(QString::fromStdString(view.TimeWhite));
     LabelTimeBlack->setText(QString::fromStdString(view.TimeBlack));
-    Labelmoves->setText(QString::fromStdString(view.Moves));
-    ButtonPlay->setText(QString::fromStdString(view.PlayCaption));
+    Labelmoves->setText(Translated(view.MovesTranslatable, view.Moves));
+    ButtonPlay->setText(Translated(view.PlayCaptionTranslatable, view.PlayCaption));
     ShapeWhite->setVisible(view.ShapeWhiteVisible);
     ShapeBlack->setVisible(view.ShapeBlackVisible);
     GaugeWhite->SetValue(view.GaugeWhite);

@@ -36,9 +36,9 @@ template <typename Control> Control* Named(Control* control, const char* name) {
     return control;
 }
 
-Label* MakeLabel(QWidget* parent, const char* name, const char* text, QPoint at) {
+Label* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
     Label* label = Named(new Label(parent), name);
-    label->setText(QString::fromLatin1(text));
+    label->setText(text);
     label->move(at);
     label->adjustSize();
     return label;
@@ -56,8 +56,8 @@ SpinEdit* MakeSpinEdit(QWidget* parent, const char* name, TimeControlRole role, 
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, TimeControlRole role,
-                        const char* caption, QRect geometry) {
-    QCheckBox* box = Named(new CheckBox(QString::fromLatin1(caption), parent), name);
+                        const QString& caption, QRect geometry) {
+    QCheckBox* box = Named(new CheckBox(caption, parent), name);
     auto* style = new FocusMarkStyle;
     style->setParent(box);
     box->setStyle(style);
@@ -66,14 +66,14 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, TimeControlRole role,
     return box;
 }
 
-Button* MakeButton(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-    Button* button = Named(new Button(QString::fromLatin1(caption), parent), name);
+Button* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    Button* button = Named(new Button(caption, parent), name);
     button->setGeometry(geometry);
     return button;
 }
 
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-    QGroupBox* box = Named(new GroupBox(QString::fromLatin1(caption), parent), name);
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    QGroupBox* box = Named(new GroupBox(caption, parent), name);
     box->setGeometry(geometry);
     return box;
 }
@@ -81,7 +81,7 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const char* caption, 
 } // namespace
 
 void TForm1::CreateControls() {
-    setWindowTitle(QStringLiteral("Tikora"));
+    setWindowTitle(tr("Tikora"));
     setFont(WindowFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -127,21 +127,21 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::CreateTimeControl() {
-    GroupBox1 = MakeGroupBox(Panel1, "GroupBox1", "First X moves", {8, 8, 329, 49});
-    Label6 = MakeLabel(GroupBox1, "Label6", "Start Time (mn) :", {16, 16});
+    GroupBox1 = MakeGroupBox(Panel1, "GroupBox1", tr("First X moves"), {8, 8, 329, 49});
+    Label6 = MakeLabel(GroupBox1, "Label6", tr("Start Time (mn) :"), {16, 16});
     SpinEdit1 = MakeSpinEdit(GroupBox1, "SpinEdit1", TimeControlRole::StartTime, {120, 16, 49, 26});
-    Label7 = MakeLabel(GroupBox1, "Label7", "Per move (s) :", {176, 16});
+    Label7 = MakeLabel(GroupBox1, "Label7", tr("Per move (s) :"), {176, 16});
     SpinEdit3 = MakeSpinEdit(GroupBox1, "SpinEdit3", TimeControlRole::Increment, {264, 16, 57, 26});
 
-    GroupBox2 = MakeGroupBox(Panel1, "GroupBox2", "After X moves", {344, 8, 457, 49});
-    Label1 = MakeLabel(GroupBox2, "Label1", "Added time (mn) : ", {16, 16});
+    GroupBox2 = MakeGroupBox(Panel1, "GroupBox2", tr("After X moves"), {344, 8, 457, 49});
+    Label1 = MakeLabel(GroupBox2, "Label1", tr("Added time (mn) : "), {16, 16});
     SpinEdit40Moves =
         MakeSpinEdit(GroupBox2, "SpinEdit40Moves", TimeControlRole::AddedTime, {128, 16, 49, 26});
-    Label4 = MakeLabel(GroupBox2, "Label4", "After (moves) :", {184, 16});
+    Label4 = MakeLabel(GroupBox2, "Label4", tr("After (moves) :"), {184, 16});
     SpinEditMoves = MakeSpinEdit(clientArea_, "SpinEditMoves", TimeControlRole::AddedTimeMoves,
                                  {616, 24, 49, 26});
     CheckBox40Moves = MakeCheckBox(GroupBox2, "CheckBox40Moves", TimeControlRole::UseAddedTime,
-                                   "Use this option", {336, 16, 113, 17});
+                                   tr("Use this option"), {336, 16, 113, 17});
     SpinEdit1->SetCaption(Label6);
     SpinEdit3->SetCaption(Label7);
     SpinEdit40Moves->SetCaption(Label1);
@@ -150,12 +150,12 @@ void TForm1::CreateTimeControl() {
 }
 
 void TForm1::CreateButtons() {
-    ButtonPlay = MakeButton(Panel1, "ButtonPlay", "", {32, 64, 97, 25});
-    ButtonStart = MakeButton(Panel1, "ButtonStart", "Start", {152, 64, 75, 25});
-    ButtonStop = MakeButton(Panel1, "ButtonStop", "Stop", {232, 64, 75, 25});
+    ButtonPlay = MakeButton(Panel1, "ButtonPlay", QString(), {32, 64, 97, 25});
+    ButtonStart = MakeButton(Panel1, "ButtonStart", tr("Start"), {152, 64, 75, 25});
+    ButtonStop = MakeButton(Panel1, "ButtonStop", tr("Stop"), {232, 64, 75, 25});
     ButtonStop->setEnabled(false);
-    Button4 = MakeButton(Panel1, "Button4", "Pause", {344, 64, 75, 25});
-    Button5 = MakeButton(Panel1, "Button5", "Continue", {424, 64, 75, 25});
+    Button4 = MakeButton(Panel1, "Button4", tr("Pause"), {344, 64, 75, 25});
+    Button5 = MakeButton(Panel1, "Button5", tr("Continue"), {424, 64, 75, 25});
     Button5->setEnabled(false);
 }
 

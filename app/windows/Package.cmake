@@ -70,6 +70,12 @@ install(CODE [[
     endforeach()
 ]])
 
+# Qt's own texts in German and French (a field's menu, the boxes' buttons),
+# from Debian's translations of the same Qt, in the translations folder
+# beside the program, where Qt looks when its libraries lie there too.
+install(FILES /usr/share/qt6/translations/qtbase_de.qm /usr/share/qt6/translations/qtbase_fr.qm
+        DESTINATION translations)
+
 # The texts: the README, the project's licence, and the licences and notices
 # of the libraries shipped: Debian's copyright files of the very packages they
 # were built from, and the licence texts those name.

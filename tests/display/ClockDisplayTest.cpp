@@ -107,6 +107,20 @@ TEST(ClockView, BlackRunningShowsEachSideInItsOwnPlace) {
     EXPECT_EQ(view.GaugeBlack, 0);
 }
 
+// Each text comes with the source it is translated by: the caption is its
+// own source, and the counter's is "%n move(s)" with the count.
+TEST(ClockView, CarriesWhatItsTextsAreTranslatedBy) {
+    ClockState state;
+    state.MoveCount = 7;
+    for (const std::uint16_t side : {White, Black}) {
+        state.SideToMove = side;
+        const ClockView view = ComputeClockView(state, 20);
+        EXPECT_EQ(view.PlayCaptionTranslatable,
+                  (TranslatableText{"ClockDisplay", view.PlayCaption.c_str()}));
+        EXPECT_EQ(view.MovesTranslatable, (TranslatableText{"ClockDisplay", "%n move(s)", 7}));
+    }
+}
+
 TEST(ClockView, StartTimeChangesTheGaugesButNotTheTimes) {
     ClockState state;
     state.TimeLeft = {6000, 6000};

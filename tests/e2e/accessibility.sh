@@ -79,13 +79,7 @@ heard() {
 # never the desktop's, if any. Both end with the test.
 start_x 1280x1024
 start_session_bus
-# A screen reader, when it starts, asks the desktop's programs for their
-# accessibility through this switch; the session bus starts the accessibility
-# bus to answer it.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
-    string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
-    fail "no accessibility bus on the session bus"
+switch_screen_reader_on
 
 install_clock "$1" "$work/clock"
 printf '[Default]\nBasetime=1\n' >"$work/clock/Varnel.ini"

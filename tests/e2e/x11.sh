@@ -122,6 +122,17 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# switch_screen_reader_on: what a screen reader does when it starts, after
+# start_session_bus: it asks the desktop's programs for their accessibility
+# through this switch, and the session bus starts the accessibility bus to
+# answer it.
+switch_screen_reader_on() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+        string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+        fail "no accessibility bus on the session bus"
+}
+
 has_window_manager() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }

@@ -1,6 +1,7 @@
 // Widget tests need one QApplication for the whole run, on the offscreen
 // platform unless told otherwise.
 #include "ui/Fonts.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +20,8 @@ namespace {
 // home, XDG folders and a locale of its own; no display, no session bus (an
 // address of none, so that no library reaches the desktop's bus or
 // autolaunches one); and Qt's generic theme, not the one a desktop names
-// (GNOME's loads GTK, with its accessibility bridge and dconf).
+// (GNOME's loads GTK, with its accessibility bridge and dconf). The locale
+// is C.UTF-8 unless the test names another in TIKORA_TEST_LANG.
 void IsolateEnvironment(const QString& root) {
     const QStringList inherited = QProcessEnvironment::systemEnvironment().keys();
     for (const QString& name : inherited) {
@@ -47,7 +49,7 @@ void IsolateEnvironment(const QString& root) {
     folder("XDG_RUNTIME_DIR", "runtime");
     qputenv("XDG_CONFIG_DIRS", "/etc/xdg");
     qputenv("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
-    qputenv("LANG", "C.UTF-8");
+    qputenv("LANG", qEnvironmentVariable("TIKORA_TEST_LANG", QStringLiteral("C.UTF-8")).toUtf8());
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("QT_QPA_PLATFORMTHEME", "generic");
 }
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     IsolateEnvironment(environment.path());
 #endif
     QApplication app(argc, argv);
+    tikora::InstallTranslations(); // as the program's start-up does
     // A control tested alone draws in the window's font, as it does in the
     // window, not in whatever this machine's default sans-serif happens to be.
     const QFont font = tikora::WindowFont();

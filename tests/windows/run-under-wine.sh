@@ -32,6 +32,9 @@ done < <(compgen -e | grep '^QT_')
 # desktop of whoever runs the tests, nor a session bus of theirs.
 unset DISPLAY WAYLAND_DISPLAY
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+# Wine takes the Windows locale from the Unix one, and the window its
+# language from that: the tests' own locale, whatever the session's.
+export LC_ALL=C.UTF-8
 
 # A program that makes a window (Qt makes a hidden one for its event loop)
 # starts Wine's desktop process when none runs, and that process inherits the

@@ -27,8 +27,8 @@ SpinEdit::SpinEdit(QWidget* parent)
     editor_->setObjectName(QStringLiteral("Editor"));
     up_->setObjectName(QStringLiteral("UpButton"));
     down_->setObjectName(QStringLiteral("DownButton"));
-    up_->setAccessibleName(QStringLiteral("Step up"));
-    down_->setAccessibleName(QStringLiteral("Step down"));
+    up_->setAccessibleName(tr("Step up"));
+    down_->setAccessibleName(tr("Step down"));
     // The line edit is a plain widget to a reader, as in Qt's own spin boxes.
     InstallAccessibleFactory<SpinLineEdit, QAccessibleWidget>();
     InstallAccessibleFactory<SpinEdit, SpinEditAccessible>();

@@ -1,0 +1,219 @@
+// The window, the time-out box and a field's right-click menu in the
+// system's language. The program runs once for each locale it is tested in
+// (TIKORA_TEST_LANG): German and French, where every text is translated, and
+// the C and English locales, where every text is the clock's own English.
+#include "../form/FormFixture.h"
+#include "ui/MessageBoxes.h"
+#include "ui/controls/Label.h"
+
+#include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLocale>
+#include <QMenu>
+#include <clocale>
+#include <langinfo.h>
+
+namespace tikora::testing {
+namespace {
+
+enum class Language { English, German, French };
+
+// The English of the C locale too, and of any language the clock has no
+// translation for.
+Language SystemLanguage() {
+    switch (QLocale::system().language()) {
+    case QLocale::German:
+        return Language::German;
+    case QLocale::French:
+        return Language::French;
+    default:
+        return Language::English;
+    }
+}
+
+struct Words {
+    const char* english;
+    const char* german;
+    const char* french;
+
+    QString InSystemLanguage() const {
+        switch (SystemLanguage()) {
+        case Language::English:
+            return QString::fromUtf8(english);
+        case Language::German:
+            return QString::fromUtf8(german);
+        case Language::French:
+            return QString::fromUtf8(french);
+        }
+        return {};
+    }
+};
+
+// A caption as it is shown: a group's title, a button's or a label's text.
+QString Caption(const QWidget* control) {
+    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+        return group->title();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    return qobject_cast<const QLabel*>(control)->text();
+}
+
+struct CaptionCase {
+    const char* control;
+    Words caption;
+};
+
+// French typography puts a no-break space before a colon.
+const CaptionCase Captions[] = {
+    {"GroupBox1", {"First X moves", "Erste X Züge", "X premiers coups"}},
+    {"Label6", {"Start Time (mn) :", "Bedenkzeit (min):", "Temps (min)\u00a0:"}},
+    {"Label7", {"Per move (s) :", "Pro Zug (s):", "Par coup (s)\u00a0:"}},
+    {"GroupBox2", {"After X moves", "Nach X Zügen", "Après X coups"}},
+    {"Label1", {"Added time (mn) : ", "Zusatzzeit (min): ", "Ajout (min)\u00a0: "}},
+    {"Label4", {"After (moves) :", "Nach (Zügen):", "Au coup\u00a0:"}},
+    {"CheckBox40Moves", {"Use this option", "Verwenden", "Activer"}},
+    {"ButtonPlay", {"Black To Play", "Schwarz zieht", "Aux Noirs"}},
+    {"ButtonStart", {"Start", "Start", "Démarrer"}},
+    {"ButtonStop", {"Stop", "Stopp", "Arrêter"}},
+    {"Button4", {"Pause", "Pause", "Pause"}},
+    {"Button5", {"Continue", "Weiter", "Reprendre"}},
+    {"Labelmoves", {"0 move", "0 Züge", "0 coup"}},
+};
+
+// A field is named by its caption, without the colon.
+const CaptionCase FieldNames[] = {
+    {"SpinEdit1", {"Start Time (mn)", "Bedenkzeit (min)", "Temps (min)"}},
+    {"SpinEdit3", {"Per move (s)", "Pro Zug (s)", "Par coup (s)"}},
+    {"SpinEdit40Moves", {"Added time (mn)", "Zusatzzeit (min)", "Ajout (min)"}},
+    {"SpinEditMoves", {"After (moves)", "Nach (Zügen)", "Au coup"}},
+};
+
+class Translations : public FormTest {
+protected:
+    // Hands the move over now and shows it, a second after the last switch.
+    void Switch() {
+        Ticks(10);
+        Type(Qt::Key_A);
+        Ticks(1);
+    }
+    QString Moves() const { return Find<Label>("Labelmoves")->text(); }
+    QString PlayCaption() const { return Find<Button>("ButtonPlay")->text(); }
+};
+
+// The locale the test names is one the C library has, as on a player's
+// machine: Qt set it at start-up, and found its character set UTF-8.
+TEST_F(Translations, RunInARealLocale) {
+    EXPECT_EQ(qEnvironmentVariable("LANG"),
+              QString::fromLatin1(std::setlocale(LC_MESSAGES, nullptr)));
+    EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8");
+}
+
+TEST_F(Translations, WindowCaptions) {
+    for (const CaptionCase& row : Captions) {
+        SCOPED_TRACE(row.control);
+        EXPECT_EQ(Caption(Find<QWidget>(row.control)), row.caption.InSystemLanguage());
+    }
+    EXPECT_EQ(form->windowTitle(), "Tikora");
+}
+
+// A longer caption would run under its field, which stands where it stands
+// in every language.
+TEST_F(Translations, CaptionsEndBeforeTheirFields) {
+    for (const auto& [caption, field] : {std::pair{"Label6", "SpinEdit1"},
+                                         {"Label7", "SpinEdit3"},
+                                         {"Label1", "SpinEdit40Moves"},
+                                         {"Label4", "SpinEditMoves"}}) {
+        const auto* label = Find<QLabel>(caption);
+        const int ends = label->mapTo(form.get(), label->contentsRect().topLeft()).x() +
+                         label->fontMetrics().horizontalAdvance(label->text().trimmed());
+        EXPECT_LT(ends, Find<QWidget>(field)->mapTo(form.get(), QPoint()).x())
+            << caption << ": " << label->text().toStdString();
+    }
+}
+
+TEST_F(Translations, FieldsAreNamedByTheirCaptions) {
+    for (const CaptionCase& row : FieldNames) {
+        SCOPED_TRACE(row.control);
+        EXPECT_EQ(Find<SpinEdit>(row.control)->accessibleName(), row.caption.InSystemLanguage());
+    }
+    const auto* field = Find<SpinEdit>("SpinEdit1");
+    EXPECT_EQ(field->findChild<QWidget*>("UpButton")->accessibleName(),
+              (Words{"Step up", "Erhöhen", "Augmenter"}.InSystemLanguage()));
+    EXPECT_EQ(field->findChild<QWidget*>("DownButton")->accessibleName(),
+              (Words{"Step down", "Verringern", "Diminuer"}.InSystemLanguage()));
+}
+
+// The count chooses the word's form as each language does: French says
+// "0 coup", German "0 Züge", and English "0 move", as the clock always has.
+TEST_F(Translations, MoveCounterAndSwitchCaption) {
+    Start();
+    Ticks(1);
+    EXPECT_EQ(PlayCaption(),
+              (Words{"Black To Play", "Schwarz zieht", "Aux Noirs"}.InSystemLanguage()));
+    Switch();
+    EXPECT_EQ(PlayCaption(),
+              (Words{"White To Play", "Weiß zieht", "Aux Blancs"}.InSystemLanguage()));
+    EXPECT_EQ(Moves(), (Words{"0 move", "0 Züge", "0 coup"}.InSystemLanguage()));
+    Switch();
+    EXPECT_EQ(Moves(), (Words{"1 move", "1 Zug", "1 coup"}.InSystemLanguage()));
+    Switch();
+    Switch();
+    EXPECT_EQ(Moves(), (Words{"2 moves", "2 Züge", "2 coups"}.InSystemLanguage()));
+}
+
+TEST_F(Translations, TimeOutBox) {
+    form->SetFieldValue(TimeControlRole::StartTime, 1);
+    Start();
+    const QString title = Words{"Timer", "Schachuhr", "Pendule"}.InSystemLanguage();
+    QString text;
+    QStringList buttons;
+    boxes.Expect({title, {}, QMessageBox::Ok, [&](QMessageBox* box) {
+                      text = box->text();
+                      for (QAbstractButton* button : box->buttons()) {
+                          buttons << button->text();
+                      }
+                  }});
+    Ticks(601);
+    EXPECT_EQ(
+        text,
+        (Words{"Time's Out !", "Zeit abgelaufen!", "Temps écoulé\u00a0!"}.InSystemLanguage()));
+    buttons.sort();
+    EXPECT_EQ(buttons.join(u'|'),
+              (Words{"Cancel|OK", "Abbrechen|OK", "Annuler|OK"}.InSystemLanguage()));
+}
+
+// Qt's own menu, in Qt's own translation.
+TEST_F(Translations, FieldMenu) {
+    QLineEdit* editor = Find<SpinEdit>("SpinEdit1")->Editor();
+    const QPoint at(4, 4);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, editor->mapToGlobal(at));
+    QApplication::sendEvent(editor, &click);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* open = qobject_cast<QMenu*>(widget); open != nullptr && open->isVisible()) {
+                menu = open;
+            }
+        }
+        return menu != nullptr;
+    }));
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            items << action->text().section(u'\t', 0, 0).remove(u'&');
+        }
+    }
+    menu->close();
+    EXPECT_EQ(
+        items.join(u'|'),
+        (Words{"Undo|Redo|Cut|Copy|Paste|Delete|Select All",
+               "Rückgängig|Wiederherstellen|Ausschneiden|Kopieren|Einfügen|Löschen|Alles auswählen",
+               "Annuler|Rétablir|Couper|Copier|Coller|Supprimer|Tout sélectionner"}
+             .InSystemLanguage()));
+}
+
+} // namespace
+} // namespace tikora::testing
