@@ -1,5 +1,7 @@
 #include "MessageBoxes.h"
 
+#include "ui/controls/Button.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -59,6 +61,7 @@ void ShowTimeOutBox(QWidget* parent, const QString& whoRanOut) {
     auto* who = new QLabel(whoRanOut, &box);
     who->setObjectName(QStringLiteral("WhoRanOut"));
     who->setGeometry(0, 0, 0, 0);
+    KeepButtonsStill(box);
     box.exec();
 }
 
@@ -75,6 +78,7 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
     // Qt's box wraps its text at spaces alone, and cuts a word wider than
     // itself.
     box.setText(WithLongWordsBreakable(WithClosingPeriod(text), box.fontMetrics()));
+    KeepButtonsStill(box);
     box.exec();
 }
 

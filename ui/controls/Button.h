@@ -21,6 +21,14 @@
 
 namespace tikora {
 
+// Stops the style's pulse of `button` at the frame it has just drawn.
+void StopDefaultButtonPulse(QPushButton& button);
+
+// Keeps the push buttons of `box` still in the same way, for a box whose
+// buttons Qt makes itself (a message box): the pulse, started as the box's
+// default button first paints, stops before its next frame.
+void KeepButtonsStill(QWidget& box);
+
 class Button : public QPushButton {
     Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -21,8 +22,9 @@ int RunningPulses(const QPushButton& button) {
     const auto animations = button.findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly);
     for (const QAbstractAnimation* animation : animations) {
         if (animation->inherits("QWindowsVistaPulse") &&
-            animation->state() == QAbstractAnimation::Running)
+            animation->state() == QAbstractAnimation::Running) {
             ++running;
+        }
     }
     return running;
 }
@@ -42,8 +44,9 @@ protected:
         field = new QLineEdit(&window);
         field->setGeometry(10, 70, 75, 25);
         for (QWidget* widget : {static_cast<QWidget*>(&window), static_cast<QWidget*>(plain),
-                                static_cast<QWidget*>(button), static_cast<QWidget*>(field)})
+                                static_cast<QWidget*>(button), static_cast<QWidget*>(field)}) {
             widget->setStyle(style.get());
+        }
         window.resize(100, 100);
         window.show();
         window.activateWindow();
@@ -84,6 +87,36 @@ TEST_F(ButtonPulseTest, FocusedDefaultButtonKeepsTheDefaultLookWithoutPulsing) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Picture(button), first);
     EXPECT_EQ(RunningPulses(*button), 0);
+}
+
+// A message box, shown and painted in the native style, with its default
+// button's pulse running unless the box's buttons are kept still.
+int RunningPulsesOfABox(QStyle* style, bool keptStill) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Timer"), QStringLiteral("Time's Out !"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setStyle(style);
+    const auto buttons = box.findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        button->setStyle(style);
+    }
+    if (keptStill) {
+        KeepButtonsStill(box);
+    }
+    box.show();
+    box.activateWindow();
+    if (!QTest::qWaitForWindowActive(&box)) {
+        return -1;
+    }
+    box.defaultButton()->repaint();
+    QCoreApplication::processEvents();
+    return RunningPulses(*box.defaultButton());
+}
+
+TEST_F(ButtonPulseTest, AMessageBoxsDefaultButtonStaysStillToo) {
+    ASSERT_EQ(RunningPulsesOfABox(style.get(), false), 1)
+        << "the style draws no pulse in a box here, so nothing is proven";
+    EXPECT_EQ(RunningPulsesOfABox(style.get(), true), 0);
 }
 
 } // namespace
