@@ -5,3 +5,7 @@ if(CPACK_GENERATOR STREQUAL "ZIP")
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
     set(CPACK_PACKAGING_INSTALL_PREFIX /tikora)
 endif()
+# The release's moment, for the install's strip, which writes it as the PE
+# time stamp of each program and DLL it ships (binutils reads it there, as
+# the checksum then follows), and for the zip's times of every file.
+set(ENV{SOURCE_DATE_EPOCH} "${CPACK_TIKORA_RELEASE_EPOCH}")
