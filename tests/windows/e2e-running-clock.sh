@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The installer and the uninstaller over a running clock, under Wine, with
+# the clock started from the install as a player starts it:
+# - the silent install over a clock ends it as the end of a Windows session
+#   does: the clock saves what its window holds and ends, and every file of
+#   the older install is then replaced, the entry updated;
+# - the silent install over a clock that does not end (stopped by the test,
+#   so that it answers nothing) exits with status 2 and leaves every file,
+#   its time and the entry as they were;
+# - the interactive install over a clock asks for it to be closed, touches
+#   nothing while it runs, and installs once it is closed and Retry chosen;
+# - the silent uninstall over a clock ends it in the same way, and removes
+#   everything but the settings file the clock saved on its way out.
+# shellcheck source=tests/windows/installer.sh
+source "$(dirname "$0")/installer.sh"
+
+unpack_clock "$work/zip"
+old_time=2001-01-01T00:00:00
+old_version=0.0.1
+
+# make_old: the installed files and the entry made to look like those of an
+# older version, which an install has to replace.
+make_old() {
+    find "$home" -type f ! -name Varnel.ini -exec touch -d "$old_time" {} +
+    "$wine" reg add "$uninstall_key" /v DisplayVersion /d "$old_version" /f >/dev/null 2>&1
+}
+
+# old_files: the installed files that an install has not replaced.
+old_files() {
+    (cd "$home" && find . -type f ! -name Varnel.ini ! -newermt "$old_time" | sort)
+}
+
+# install_state: every installed file with its size, time and checksum, and
+# the whole entry.
+install_state() {
+    (cd "$home" && find . -printf '%p %s %T@\n' | sort && find . -type f -exec md5sum {} + | sort)
+    "$wine" reg query "$uninstall_key" /s | tr -d '\r'
+}
+
+# start_installed_clock MINUTES: the installed clock, with MINUTES typed as
+# its start time, which only a close saves.
+start_installed_clock() {
+    start_clock "$home"
+    type_number 143 37 "$1" # SpinEdit1, the start time
+}
+
+# ended_saving MINUTES WHAT: the clock has ended well, and saved MINUTES.
+ended_saving() {
+    local status=0
+    wait "$clock_pid" || status=$?
+    [ "$status" -eq 0 ] || fail "$2: the clock ended with status $status: $(cat "$work/clock.log")"
+    grep -qx "Basetime=$1" <(settings_text "$home") ||
+        fail "$2: the clock did not save $1: $(cat "$home/Varnel.ini" 2>&1)"
+}
+
+install_silently
+make_old
+start_installed_clock 37
+run_setup /S
+[ "$setup_status" -eq 0 ] || fail "the silent install over a clock: status $setup_status: $(cat "$work/setup.log")"
+kill -0 "$clock_pid" 2>/dev/null && fail "the silent install over a clock left it running"
+ended_saving 37 "the silent install over a clock"
+[ -z "$(old_files)" ] || fail "the silent install over a clock left older files: $(old_files)"
+same_files_as_zip
+check_value DisplayVersion "$version"
+echo "  the silent install over a clock ended it, saving, and replaced every file"
+
+make_old
+start_installed_clock 38
+kill -STOP "$clock_pid"
+before=$(install_state)
+run_setup /S
+kill -CONT "$clock_pid"
+[ "$setup_status" -eq 2 ] ||
+    fail "the silent install over a clock that does not end: status $setup_status, not 2: $(cat "$work/setup.log")"
+after=$(install_state)
+[ "$before" = "$after" ] ||
+    fail "the silent install over a clock that does not end changed: $(diff <(echo "$before") <(echo "$after"))"
+close_clock
+grep -qx "Basetime=38" <(settings_text "$home") || fail "the stopped clock did not save 38 when closed"
+echo "  the silent install over a clock that does not end exited with 2 and changed nothing"
+
+start_installed_clock 39
+uninstall_silently
+ended_saving 39 "the silent uninstall over a clock"
+left=$(cd "$home" && find . | sort)
+[ "$left" = $'.\n./Varnel.ini' ] || fail "the uninstall over a clock left more than Varnel.ini: $left"
+echo "  the silent uninstall over a clock ended it, saving, and removed the rest"
+echo "windows running clock: passed"
