@@ -80,6 +80,54 @@ close_clock
 grep -qx "Basetime=38" <(settings_text "$home") || fail "the stopped clock did not save 38 when closed"
 echo "  the silent install over a clock that does not end exited with 2 and changed nothing"
 
+# The interactive install, driven by its keys: Enter takes each page's
+# default button (Next, I Agree, Install, and Retry in the box).
+make_old
+start_installed_clock 40
+clock_window=$window
+"$wine" "$(windows_path "$setup")" >"$work/setup.log" 2>&1 &
+setup_pid=$!
+setup_windows() {
+    xdotool search --all --onlyvisible --pid "$setup_pid" --name '^Tikora Setup'
+}
+wait_for "the installer's window" setup_windows
+window=$(setup_windows | head -n 1)
+xdotool windowactivate --sync "$window"
+wait_for "the installer's focus" is_active "$window"
+# The right-hand side of the welcome and finish pages is white; the other
+# pages are grey there.
+wait_for "the welcome page" shows 450 250 "#FFFFFF"
+for page in license folder install; do
+    changes "the $page page" 0 0 497 333 press Return
+done
+asks() {
+    [ "$(setup_windows | wc -l)" -eq 2 ]
+}
+wait_for "the box that asks for the clock to be closed" asks
+box=$(setup_windows | grep -vx "$window")
+sleep 1 # a moment in which an install that did not wait would have begun
+kill -0 "$clock_pid" 2>/dev/null || fail "the interactive install ended the clock itself"
+[ "$(old_files)" = "$(cd "$home" && find . -type f ! -name Varnel.ini | sort)" ] ||
+    fail "the interactive install replaced files while the clock ran: $(old_files)"
+check_value DisplayVersion "$old_version"
+setup_window=$window
+window=$clock_window
+xdotool windowactivate --sync "$window"
+close_clock
+xdotool windowactivate --sync "$box"
+wait_for "the box's focus" is_active "$box"
+press Return
+window=$setup_window
+wait_for "the finish page" shows 450 250 "#FFFFFF"
+changes "Run Tikora to be unticked" 180 136 14 12 press alt+r
+press Return
+wait "$setup_pid" || fail "the interactive install failed with status $?: $(cat "$work/setup.log")"
+[ -z "$(old_files)" ] || fail "the interactive install left older files: $(old_files)"
+same_files_as_zip
+check_value DisplayVersion "$version"
+grep -qx "Basetime=40" <(settings_text "$home") || fail "the clock closed for the install did not save 40"
+echo "  the interactive install over a clock waited for it to be closed, then installed"
+
 start_installed_clock 39
 uninstall_silently
 ended_saving 39 "the silent uninstall over a clock"
