@@ -6,7 +6,7 @@
 #   the older install is then replaced, the entry updated;
 # - the silent install over a clock that does not end (stopped by the test,
 #   so that it answers nothing) exits with status 2 and leaves every file,
-#   its time and the entry as they were;
+#   its time and the entry as they were, and so does the silent uninstall;
 # - the interactive install over a clock asks for it to be closed, touches
 #   nothing while it runs, and installs once it is closed and Retry chosen;
 # - the silent uninstall over a clock ends it in the same way, and removes
@@ -76,9 +76,22 @@ kill -CONT "$clock_pid"
 after=$(install_state)
 [ "$before" = "$after" ] ||
     fail "the silent install over a clock that does not end changed: $(diff <(echo "$before") <(echo "$after"))"
+# The uninstaller, run from a copy with _?= as NSIS has a caller do for its
+# status, which the copy it makes of itself otherwise keeps.
+cp "$home/uninstall.exe" "$work/uninstall-copy.exe"
+kill -STOP "$clock_pid"
+status=0
+"$wine" "$(windows_path "$work/uninstall-copy.exe")" /S "_?=$("$wine" winepath -w "$home" | tr -d '\r')" \
+    >"$work/uninstall.log" 2>&1 || status=$?
+kill -CONT "$clock_pid"
+[ "$status" -eq 2 ] ||
+    fail "the silent uninstall over a clock that does not end: status $status, not 2: $(cat "$work/uninstall.log")"
+after=$(install_state)
+[ "$before" = "$after" ] ||
+    fail "the silent uninstall over a clock that does not end changed: $(diff <(echo "$before") <(echo "$after"))"
 close_clock
 grep -qx "Basetime=38" <(settings_text "$home") || fail "the stopped clock did not save 38 when closed"
-echo "  the silent install over a clock that does not end exited with 2 and changed nothing"
+echo "  the silent install and uninstall over a clock that does not end exited with 2 and changed nothing"
 
 # The interactive install, driven by its keys: Enter takes each page's
 # default button (Next, I Agree, Install, and Retry in the box).
