@@ -8,7 +8,8 @@
 #   so that it answers nothing) exits with status 2 and leaves every file,
 #   its time and the entry as they were, and so does the silent uninstall;
 # - the interactive install over a clock asks for it to be closed, touches
-#   nothing while it runs, and installs once it is closed and Retry chosen;
+#   nothing while it runs, changes nothing when Cancel is chosen, and
+#   installs once it is closed and Retry chosen;
 # - the silent uninstall over a clock ends it in the same way, and removes
 #   everything but the settings file the clock saved on its way out.
 # shellcheck source=tests/windows/installer.sh
@@ -94,36 +95,64 @@ grep -qx "Basetime=38" <(settings_text "$home") || fail "the stopped clock did n
 echo "  the silent install and uninstall over a clock that does not end exited with 2 and changed nothing"
 
 # The interactive install, driven by its keys: Enter takes each page's
-# default button (Next, I Agree, Install, and Retry in the box).
-make_old
-start_installed_clock 40
-clock_window=$window
-"$wine" "$(windows_path "$setup")" >"$work/setup.log" 2>&1 &
-setup_pid=$!
+# default button (Next, I Agree, Install, and Retry in the box), Esc the
+# box's Cancel.
 setup_windows() {
     xdotool search --all --onlyvisible --pid "$setup_pid" --name '^Tikora Setup'
 }
-wait_for "the installer's window" setup_windows
-window=$(setup_windows | head -n 1)
-xdotool windowactivate --sync "$window"
-wait_for "the installer's focus" is_active "$window"
-# The right-hand side of the welcome and finish pages is white; the other
-# pages are grey there.
-wait_for "the welcome page" shows 450 250 "#FFFFFF"
-for page in license folder install; do
-    changes "the $page page" 0 0 497 333 press Return
-done
 asks() {
     [ "$(setup_windows | wc -l)" -eq 2 ]
 }
-wait_for "the box that asks for the clock to be closed" asks
-box=$(setup_windows | grep -vx "$window")
-sleep 1 # a moment in which an install that did not wait would have begun
-kill -0 "$clock_pid" 2>/dev/null || fail "the interactive install ended the clock itself"
-[ "$(old_files)" = "$(cd "$home" && find . -type f ! -name Varnel.ini | sort)" ] ||
-    fail "the interactive install replaced files while the clock ran: $(old_files)"
-check_value DisplayVersion "$old_version"
-setup_window=$window
+no_box() {
+    [ "$(setup_windows | wc -l)" -eq 1 ]
+}
+setup_ended() {
+    ! kill -0 "$setup_pid" 2>/dev/null
+}
+# install_until_asked: starts the installer over the running clock and goes
+# through its pages to the box that asks for the clock to be closed, with
+# nothing touched while it runs; $window and $setup_window are then the
+# installer's, $box the box.
+install_until_asked() {
+    "$wine" "$(windows_path "$setup")" >"$work/setup.log" 2>&1 &
+    setup_pid=$!
+    wait_for "the installer's window" setup_windows
+    window=$(setup_windows | head -n 1)
+    setup_window=$window
+    xdotool windowactivate --sync "$window"
+    wait_for "the installer's focus" is_active "$window"
+    # The right-hand side of the welcome and finish pages is white; the
+    # other pages are grey there.
+    wait_for "the welcome page" shows 450 250 "#FFFFFF"
+    local page
+    for page in license folder install; do
+        changes "the $page page" 0 0 497 333 press Return
+    done
+    wait_for "the box that asks for the clock to be closed" asks
+    box=$(setup_windows | grep -vx "$window")
+    sleep 1 # a moment in which an install that did not wait would have begun
+    kill -0 "$clock_pid" 2>/dev/null || fail "the interactive install ended the clock itself"
+    [ "$(install_state)" = "$before" ] || fail "the interactive install changed the install while the clock ran"
+    xdotool windowactivate --sync "$box"
+    wait_for "the box's focus" is_active "$box"
+}
+
+make_old
+start_installed_clock 40
+clock_window=$window
+before=$(install_state)
+install_until_asked
+press Escape
+wait_for "the box to go" no_box
+press Return # Close, on the page that says the install was aborted
+wait_for "the installer's end" setup_ended
+status=0
+wait "$setup_pid" || status=$?
+[ "$status" -ne 0 ] || fail "the interactive install cancelled over a clock: status 0"
+[ "$(install_state)" = "$before" ] || fail "the interactive install cancelled over a clock changed the install"
+echo "  the interactive install over a clock, cancelled, exited with $status and changed nothing"
+
+install_until_asked
 window=$clock_window
 xdotool windowactivate --sync "$window"
 close_clock
