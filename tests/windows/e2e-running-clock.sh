@@ -45,8 +45,15 @@ start_installed_clock() {
     type_number 143 37 "$1" # SpinEdit1, the start time
 }
 
-# ended_saving MINUTES WHAT: the clock has ended well, and saved MINUTES.
+clock_ended() {
+    ! kill -0 "$clock_pid" 2>/dev/null
+}
+
+# ended_saving MINUTES WHAT: the clock ends (its Unix process may outlive by
+# a moment the Windows process that the installer waited for), well, and
+# has saved MINUTES.
 ended_saving() {
+    wait_for "$2 to end the clock" clock_ended
     local status=0
     wait "$clock_pid" || status=$?
     [ "$status" -eq 0 ] || fail "$2: the clock ended with status $status: $(cat "$work/clock.log")"
@@ -59,7 +66,6 @@ make_old
 start_installed_clock 37
 run_setup /S
 [ "$setup_status" -eq 0 ] || fail "the silent install over a clock: status $setup_status: $(cat "$work/setup.log")"
-kill -0 "$clock_pid" 2>/dev/null && fail "the silent install over a clock left it running"
 ended_saving 37 "the silent install over a clock"
 [ -z "$(old_files)" ] || fail "the silent install over a clock left older files: $(old_files)"
 same_files_as_zip
