@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 #include "Display.h"
 #include "StandardStreams.h"
+#ifdef _WIN32
+#include "RunningMark.h"
+#endif
 #include "settings/SettingsPlace.h"
 #include "ui/Endings.h"
 #include "ui/StartUp.h"
@@ -20,6 +23,9 @@ constexpr tikora::SettingsPlaces Places = tikora::SettingsPlaces::BesideTheProgr
 } // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef _WIN32
+    tikora::HoldRunningMark(); // from the first moment its files are in use
+#endif
     tikora::KeepStandardStreamsInPlace();
     QApplication::setApplicationName(QStringLiteral("Tikora"));
     QApplication::setApplicationVersion(QStringLiteral(TIKORA_VERSION));

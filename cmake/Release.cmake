@@ -30,6 +30,24 @@ if(tikora_month LESS 0)
     message(FATAL_ERROR "debian/changelog's first entry has no month: ${tikora_trailer}")
 endif()
 math(EXPR tikora_month "${tikora_month} + 1")
+
+# The same moment in seconds since 1970, for the stamps the Windows build
+# writes (the PE time stamp, the zip's times), as SOURCE_DATE_EPOCH.
+if(NOT tikora_trailer MATCHES " ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([-+])([0-9][0-9])([0-9][0-9])$")
+    message(FATAL_ERROR "debian/changelog's first entry has no time and zone: ${tikora_trailer}")
+endif()
+set(tikora_year_from_march ${tikora_year})
+if(tikora_month LESS_EQUAL 2)
+    math(EXPR tikora_year_from_march "${tikora_year} - 1")
+endif()
+# Days since 1970-01-01 of a year that begins in March, so that February's
+# leap day is its last.
+math(EXPR tikora_days "(${tikora_month} + 9) % 12")
+math(EXPR tikora_days "(153 * ${tikora_days} + 2) / 5 + ${tikora_day} - 1")
+math(EXPR tikora_days "${tikora_year_from_march} * 365 + ${tikora_year_from_march} / 4 \
+    - ${tikora_year_from_march} / 100 + ${tikora_year_from_march} / 400 + ${tikora_days} - 719468")
+math(EXPR TIKORA_RELEASE_EPOCH "${tikora_days} * 86400 + ${CMAKE_MATCH_1} * 3600 + ${CMAKE_MATCH_2} * 60 \
+    + ${CMAKE_MATCH_3} - (${CMAKE_MATCH_4}1) * (${CMAKE_MATCH_5} * 3600 + ${CMAKE_MATCH_6} * 60)")
 string(REGEX REPLACE "^([0-9])$" "0\\1" tikora_month ${tikora_month})
 string(REGEX REPLACE "^([0-9])$" "0\\1" tikora_day ${tikora_day})
 set(TIKORA_RELEASE_DATE ${tikora_year}-${tikora_month}-${tikora_day})
@@ -63,7 +81,7 @@ endif()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     # `cmake -P cmake/Release.cmake` prints them, for the scripts that package the clock.
-    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${TIKORA_VERSION} ${TIKORA_RELEASE_DATE}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${TIKORA_VERSION} ${TIKORA_RELEASE_DATE} ${TIKORA_RELEASE_EPOCH}")
 else()
     # A new entry configures the build again.
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tikora_changelog})

@@ -122,16 +122,17 @@ build_qt() {
 
 # The clock, its tests and nothing else, against the cross-built Qt; the
 # tests run through Wine, which ctest calls as the cross build's emulator.
+# build_tikora TARGET [FOLDER]: in FOLDER, $build by default.
 build_tikora() {
-    local target=$1
-    cmake -S . -B "$build/cross" -G Ninja -Wno-dev \
+    local target=$1 folder=${2:-$build}
+    cmake -S . -B "$folder/cross" -G Ninja -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(host_cmake_dir)" \
         -DTIKORA_BUILD_BENCH=OFF -DTIKORA_QT_SOURCE_VERSION="$qt_version" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/windows/run-under-wine.sh;$qt"
-    cmake --build "$build/cross" --parallel "$jobs" --target "$target"
+    cmake --build "$folder/cross" --parallel "$jobs" --target "$target"
 }
 
 # The zip and the installer, both made by cpack from the install rules
@@ -141,6 +142,22 @@ pack() {
     cpack --config "$build/cross/CPackConfig.cmake" -B "$build"
     echo "Packed $zip ($(stat -c %s "$zip") bytes) and $setup ($(stat -c %s "$setup") bytes):"
     unzip -Z1 "$zip" | grep -v '/$' | sed 's|^tikora/|  |' | sort
+}
+
+# The tree built again from nothing in a second folder, and packed: the zip
+# is the same, byte for byte.
+same_zip_again() {
+    local again=$build/again
+    rm -rf "$again"
+    build_tikora tikora "$again"
+    cpack -G ZIP --config "$again/cross/CPackConfig.cmake" -B "$again" >"$again/cpack.log" ||
+        { cat "$again/cpack.log" >&2; return 1; }
+    if ! cmp "$zip" "$again/$(basename "$zip")"; then
+        echo "A second build of the same tree gave another zip" >&2
+        return 1
+    fi
+    echo "A second build of the same tree gave the same zip"
+    rm -rf "$again"
 }
 
 # Every group runs even when an earlier one fails; the run fails if any did.
@@ -156,9 +173,12 @@ run_tests() {
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build/cross" --output-on-failure \
         --timeout 300 -j "$jobs" || failed+=("unit and widget tests")
     end_prefix
-    unzip -q -o "$zip" tikora/tikora.exe -d "$test_prefix"
+    unzip -q -o "$zip" -d "$test_prefix"
     /usr/bin/python3 tests/windows/resources.py "$test_prefix/tikora/tikora.exe" "$version" ||
         failed+=("resources.py")
+    /usr/bin/python3 tests/windows/binaries.py "$test_prefix/tikora" "$release_epoch" ||
+        failed+=("binaries.py")
+    same_zip_again || failed+=("the same zip from a second build")
     local script
     for script in tests/windows/e2e-*.sh; do
         bash "$script" "$zip" "$setup" || failed+=("$(basename "$script")")
@@ -178,6 +198,7 @@ build_qt "$qt"
 cat "$qt/.complete"
 build_tikora tikora
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/cross/CMakeCache.txt")
+read -r _ _ release_epoch < <(cmake -P cmake/Release.cmake)
 setup=$build/tikora-setup-$version-x86_64.exe
 pack
 if [ "$mode" = test ]; then

@@ -109,10 +109,16 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tikora)
 set(CPACK_PACKAGE_FILE_NAME tikora-setup-${PROJECT_VERSION}-x86_64)
 set(CPACK_RESOURCE_FILE_LICENSE ${texts}/LICENSE.txt)
 set(CPACK_NSIS_MUI_ICON ${TIKORA_ICO})
+set(CPACK_TIKORA_RUNNING_MARK ${TIKORA_RUNNING_MARK})
 set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS -V2 -INPUTCHARSET UTF8)
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_STRIP_FILES ON)
-# The zip unpacks into a folder of its own, tikora.
+# The zip unpacks into a folder of its own, tikora; every file shipped in
+# either package is stamped with the release's moment, and the zip is made
+# again in the order of the files' names, so that the same tree gives the
+# same bytes.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackZip.cmake)
+set(CPACK_TIKORA_RELEASE_EPOCH ${TIKORA_RELEASE_EPOCH})
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ZipInOrder.cmake)
 include(CPack)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# changelog_version.sh SOURCE VERSION: the version and release day that
-# cmake/Release.cmake reads from debian/changelog are those Debian's own
-# reader finds there, and VERSION, the configured project's, is that version.
+# changelog_version.sh SOURCE VERSION: the version, the release day and its
+# moment in seconds since 1970 that cmake/Release.cmake reads from
+# debian/changelog are those Debian's own reader finds there, and VERSION,
+# the configured project's, is that version.
 # Then a few changelogs of other shapes: each day's form, and versions CMake
 # cannot take, which stop the configure.
 set -euo pipefail
@@ -27,12 +28,15 @@ release() {
 
 # agrees CHANGELOG: cmake/Release.cmake and dpkg-parsechangelog read the same.
 agrees() {
-    local version day debian_version debian_day
-    read -r version day < <(release "$1") || fail "cmake/Release.cmake read nothing from $(head -n 1 "$1")"
+    local version day moment debian_version debian_day debian_moment
+    read -r version day moment < <(release "$1") ||
+        fail "cmake/Release.cmake read nothing from $(head -n 1 "$1")"
     debian_version=$(dpkg-parsechangelog -l "$1" -S Version)
     debian_day=$(date -u -d "$(dpkg-parsechangelog -l "$1" -S Date | sed 's/ [-+][0-9]*$//')" +%F)
-    [ "$version $day" = "$debian_version $debian_day" ] ||
-        fail "cmake/Release.cmake reads $version $day, dpkg-parsechangelog $debian_version $debian_day"
+    debian_moment=$(dpkg-parsechangelog -l "$1" -S Timestamp)
+    [ "$version $day $moment" = "$debian_version $debian_day $debian_moment" ] ||
+        fail "cmake/Release.cmake reads $version $day $moment," \
+            "dpkg-parsechangelog $debian_version $debian_day $debian_moment"
 }
 
 agrees "$source_dir/debian/changelog"

@@ -5,37 +5,23 @@
 # Apps & features; the installed clock plays a game with the native style and
 # keeps its settings beside itself; the silent uninstall then removes all it
 # installed and keeps Varnel.ini.
-# shellcheck source=tests/windows/clock.sh
-source "$(dirname "$0")/clock.sh"
+# shellcheck source=tests/windows/installer.sh
+source "$(dirname "$0")/installer.sh"
 # shellcheck source=tests/e2e/short_game.sh
 source "$windows_tests/../e2e/short_game.sh"
-
-setup=$(realpath "$2")
-version=$(basename "$setup" -x86_64.exe)
-version=${version#tikora-setup-}
-wine=$(wine_loader)
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tikora'
-
-# registry_value NAME: one value of the uninstall entry, as text; nothing
-# when it is missing, which the check then names.
-registry_value() {
-    { "$wine" reg query "$uninstall_key" /v "$1" 2>/dev/null || true; } | tr -d '\r' |
-        awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
-}
 
 # The zip's files, the installer's list: what the install must put there.
 unpack_clock "$work/zip"
 expected_files=$(cd "$work/zip" && find . -type f | sort)
 
-"$wine" "$(windows_path "$setup")" /S >"$work/setup.log" 2>&1 ||
-    fail "the silent install failed: $(cat "$work/setup.log")"
-
-home=$(unix_folder LOCALAPPDATA)/Programs/Tikora
+install_silently
 shortcut="$(unix_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Tikora.lnk"
 [ -f "$home/tikora.exe" ] || fail "no tikora.exe in $home"
 installed=$(cd "$home" && find . -type f ! -name uninstall.exe | sort)
 [ "$installed" = "$expected_files" ] ||
     fail "installed files differ from the zip's: $(diff <(echo "$expected_files") <(echo "$installed"))"
+# The same bytes as the zip's: the same PE time stamps and checksums too.
+same_files_as_zip
 [ -f "$home/uninstall.exe" ] || fail "no uninstaller"
 
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
@@ -47,11 +33,6 @@ done
 grep -qixF "working folder: ${exe_windows%\\*}" <<<"$lnk" ||
     fail "the shortcut does not start in the clock's folder: $lnk"
 
-check_value() {
-    local got
-    got=$(registry_value "$1")
-    [ "$got" = "$2" ] || fail "Apps & features entry: $1 is '$got', not '$2'"
-}
 check_value DisplayName Tikora
 check_value DisplayVersion "$version"
 check_value DisplayIcon "$exe_windows,0"
@@ -70,13 +51,7 @@ play_short_game
 close_clock
 grep -qx 'Basetime=20' <(settings_text "$home") || fail "no settings file beside the installed clock"
 
-"$wine" "$(windows_path "$home/uninstall.exe")" /S >"$work/uninstall.log" 2>&1 ||
-    fail "the silent uninstall failed: $(cat "$work/uninstall.log")"
-# The uninstaller runs on from a copy of itself in the temporary folder.
-uninstalled() {
-    [ ! -e "$home/uninstall.exe" ] && ! "$wine" reg query "$uninstall_key"
-}
-wait_for "the uninstall" uninstalled
+uninstall_silently
 left=$(cd "$home" && find . | sort)
 [ "$left" = $'.\n./Varnel.ini' ] || fail "the uninstall left more than Varnel.ini: $left"
 [ ! -e "$shortcut" ] || fail "the uninstall left the shortcut"
