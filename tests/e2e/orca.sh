@@ -3,12 +3,12 @@
 # x11.sh's start_x, start_orca gives the test a desktop session of its own on
 # that display, in this order: a home with its own XDG folders and settings
 # kept in memory, a session bus, the accessibility bus on it, a speech server
-# whose one voice writes what it is given to a file, and Orca with its debug
-# log. Nothing of the contributor's (display, buses, settings, sound) is used,
+# whose one voice takes as long as espeak-ng to say each text and writes it
+# to a file, and Orca with its debug log. Nothing of the contributor's (display, buses, settings, sound) is used,
 # and everything is a job of the test, ended by x11.sh's clean-up.
 #
-# What Orca speaks is read from what reaches the speech server, each
-# utterance as Orca sends it, on a line of its own with the time it came;
+# What Orca speaks is read from what reaches the voice, each utterance as
+# Orca sends it, on a line of its own with the time it began to be said;
 # Orca's debug log, which says the same in its "SPEECH OUTPUT" lines but
 # reaches its file only in blocks, is kept to tell why a test failed.
 set -euo pipefail
@@ -62,13 +62,17 @@ own_accessibility_bus() {
         fail "the screen reader's switch could not be turned on"
 }
 
-# speech-dispatcher with one output module, which appends each text it is to
-# speak to $work/spoken.txt, after the time and a tab, one a line, and plays
-# no sound. Its text is never cut into sentences ("`" is in none). A text
-# that a newer one interrupts before it reached the module is not written,
-# as it would not have been heard.
+# speech-dispatcher with one output module, orca_voice.sh: a voice that plays
+# no sound but takes as long to say each text as espeak-ng at 175 words a
+# minute, and appends each text it begins to $work/spoken.txt, after the time
+# and a tab, one a line. So the speech server keeps Orca's queue as with a
+# real voice, each text waiting for the one before it, and when Orca stops
+# its speech (at every key, as its key echo does) the text being said is cut
+# and those queued are dropped unsaid. Its text is never cut into sentences
+# ("`" is in none).
 own_speech_server() {
-    local config=$XDG_CONFIG_HOME/speech-dispatcher
+    local config=$XDG_CONFIG_HOME/speech-dispatcher voice
+    voice=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/orca_voice.sh
     mkdir -p "$config/modules"
     spoken_file=$work/spoken.txt
     : >"$spoken_file"
@@ -79,7 +83,7 @@ DefaultModule file
 LogDir "$work"
 EOF
     cat >"$config/modules/file.conf" <<EOF
-GenericExecuteSynth "printf '%s\\\\t%s\\\\n' \\"\$(date +%T.%N)\\" \\'\$DATA\\' >>$spoken_file"
+GenericExecuteSynth "bash $voice $spoken_file \\'\$DATA\\'"
 GenericDelimiters "\`"
 GenericMaxChunkLength 100000
 GenericLanguage "en" "en" "utf-8"
@@ -89,6 +93,15 @@ EOF
         --communication-method unix_socket --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
         >"$work/speechd.log" 2>&1 &
     wait_for "the speech server" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+}
+
+# speaking_seconds TEXT: how long espeak-ng at 175 words a minute takes to
+# say TEXT, from the length of its recording (16-bit samples at 22050 Hz
+# after a 44-byte header), its pauses before and after included.
+speaking_seconds() {
+    local bytes
+    bytes=$(espeak-ng -s 175 --stdout -- "$1" | wc -c)
+    awk -v b="$bytes" 'BEGIN {printf "%.3f", (b - 44) / 44100}'
 }
 
 # stop_orca: ends Orca, before the clock ends. While a screen reader listens

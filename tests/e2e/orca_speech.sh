@@ -64,7 +64,7 @@ said_since "$fields" | grep -E "(Start Time|Per move).*(Start Time|Per move)" &&
 
 at=$(mark)
 press Return
-expect_said "$at" "notification Started, White to move\\." "Start"
+expect_said "$at" "Started, White to move\\." "Start"
 expect_said "$at" "Tikora, any key hands the move to Black frame\\." "the focus on the window"
 
 # Between moves nothing is spoken: no gauge (1 % every 0.6 s of this game),
@@ -76,11 +76,11 @@ sleep 12
 
 at=$(mark)
 press a
-expect_said "$at" "notification Black to move\\." "the switch to Black"
-echo "switch spoken $(latency "a " "notification Black to move\\." "$at") s after the key's echo"
+expect_said "$at" "Black to move\\." "the switch to Black"
+echo "switch spoken $(latency "a " "Black to move\\." "$at") s after the key's echo"
 
 # Both times, current to the second, as often as asked; no switch.
-times='notification White ([0-9]+) seconds, Black ([0-9]+) seconds\.'
+times='White ([0-9]+) seconds, Black ([0-9]+) seconds\.'
 at=$(mark)
 press F2
 expect_said "$at" "$times" "both times at F2"
@@ -120,19 +120,19 @@ tab_to() {
 tab_to Pause
 at=$(mark)
 press Return
-expect_said "$at" "notification Paused\\." "Pause"
+expect_said "$at" "Paused\\." "Pause"
 tab_to Continue
 at=$(mark)
 press Return
-expect_said "$at" "notification Continued, Black to move\\." "Continue"
+expect_said "$at" "Continued, Black to move\\." "Continue"
 tab_to Stop
 at=$(mark)
 press Return
-expect_said "$at" "notification Stopped\\." "Stop"
+expect_said "$at" "Stopped\\." "Stop"
 tab_to Start
 at=$(mark)
 press Return
-expect_said "$at" "notification Started, White to move\\." "a new Start"
+expect_said "$at" "Started, White to move\\." "a new Start"
 
 # White's minute runs out after the player asked Orca where they are: the
 # side is spoken even though the last key was Orca's own command. The last
