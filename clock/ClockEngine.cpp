@@ -39,7 +39,9 @@ void ClockEngine::RunTicks(std::int64_t ticks) {
 
 void ClockEngine::Switch() {
     ++switchRequests_;
-    if (state_.SwitchGuard > 0) {
+    // Only a running clock can be handed over: a paused or stopped one shows
+    // its times unchanged, and a move passed unseen would alter them.
+    if (RunStateOf(flags_) != RunState::Running || state_.SwitchGuard > 0) {
         return;
     }
     std::int32_t& mover = state_.TimeLeft[state_.SideToMove];

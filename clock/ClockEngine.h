@@ -30,7 +30,8 @@ public:
     // and the window, in one step: a long stall costs no more than one tick.
     // The ticks after a time-out are not run.
     void RunTicks(std::int64_t ticks);
-    // The player whose clock runs hands the move over, unless the guard is up.
+    // The player whose clock runs hands the move over, unless the guard is up
+    // or the game is paused or stopped.
     void Switch();
     void SetStopped(bool stopped);
     void SetPaused(bool paused);

@@ -242,22 +242,131 @@ TEST_F(ClockEngineTest, NegativeClockCountsAsRunOut) {
     EXPECT_EQ(host.timeOuts, 1);
 }
 
-TEST_F(ClockEngineTest, SwitchWhilePausedPassesTheMoveOnceAndHoldsTheGuard) {
-    host.increment = 5;
-    engine.SetPaused(true);
-    engine.Switch();
-    EXPECT_EQ(engine.State().SideToMove, tikora::Black);
-    EXPECT_EQ(White(), 12050);
-    EXPECT_EQ(engine.State().SwitchGuard, 10);
-    engine.Switch();
-    EXPECT_EQ(engine.State().SideToMove, tikora::Black) << "no ticks lower the guard while paused";
-    EXPECT_TRUE(engine.Flags().Paused);
+// A switch in each run state, reached the way the window reaches it, with an
+// increment and the added time due at the next full move so that a switch let
+// through would change every part of the state.
+struct SwitchCase {
+    const char* name;
+    void (*enter)(ClockEngine&);
+    bool handsOver;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(ClockEngineTest, SwitchWhileStoppedChangesTheStateAndStartResetsIt) {
+void StartAndPlayAMove(ClockEngine& e) {
+    e.SetStopped(false);
+    for (int side = 0; side < 2; ++side) {
+        e.Switch();
+        e.RunTicks(SwitchGuardTicks);
+    }
+}
+
+const SwitchCase switchCases[] = {
+    {"BeforeTheFirstStart",
+     [](ClockEngine& e) {
+         e.ResetClocks();
+         e.SetStopped(true);
+     },
+     false},
+    {"Running", StartAndPlayAMove, true},
+    {"Paused",
+     [](ClockEngine& e) {
+         StartAndPlayAMove(e);
+         e.SetPaused(true);
+     },
+     false},
+    {"PausedWithTheGuardUp",
+     [](ClockEngine& e) {
+         StartAndPlayAMove(e);
+         e.Switch();
+         e.SetPaused(true);
+     },
+     false},
+    {"Continued",
+     [](ClockEngine& e) {
+         StartAndPlayAMove(e);
+         e.SetPaused(true);
+         e.SetPaused(false);
+     },
+     true},
+    {"Stopped",
+     [](ClockEngine& e) {
+         StartAndPlayAMove(e);
+         e.SetStopped(true);
+     },
+     false},
+    {"StoppedWhilePaused",
+     [](ClockEngine& e) {
+         StartAndPlayAMove(e);
+         e.SetPaused(true);
+         e.SetStopped(true);
+     },
+     false},
+    {"TimedOut",
+     [](ClockEngine& e) {
+         StartAndPlayAMove(e);
+         e.RunTicks(20000);
+     },
+     false},
+};
+
+class SwitchInRunStateTest : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitchInRunStateTest, OnlyARunningClockHandsTheMoveOver) {
+    const SwitchCase& c = GetParam();
+    FakeClockHost host;
+    host.increment = 5;
+    host.useAddedTime = true;
+    host.addedTimeMoves = 2;
+    ClockEngine engine(host);
+    c.enter(engine);
+    const ClockState before = engine.State();
+    const RunFlags flags = engine.Flags();
+    const std::uint32_t requests = engine.SwitchRequests();
+    host.log.clear();
+
+    engine.Switch();
+
+    const ClockState after = engine.State();
+    EXPECT_EQ(engine.SwitchRequests(), requests + 1) << "every request is counted";
+    EXPECT_TRUE(host.log.empty()) << "a switch shows only at the next refresh";
+    EXPECT_EQ(engine.Flags().Stopped, flags.Stopped);
+    EXPECT_EQ(engine.Flags().Paused, flags.Paused);
+    if (c.handsOver) {
+        const std::uint16_t mover = before.SideToMove;
+        EXPECT_EQ(after.SideToMove, 1 - mover);
+        EXPECT_EQ(after.TimeLeft[mover], before.TimeLeft[mover] + 50);
+        EXPECT_EQ(after.SwitchGuard, SwitchGuardTicks);
+        return;
+    }
+    EXPECT_EQ(after.SideToMove, before.SideToMove);
+    EXPECT_EQ(after.TimeLeft, before.TimeLeft);
+    EXPECT_EQ(after.SwitchGuard, before.SwitchGuard);
+    EXPECT_EQ(after.MoveCount, before.MoveCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunStates, SwitchInRunStateTest, ::testing::ValuesIn(switchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Black's request while paused is not kept for later: after Continue, White's
+// clock is still the one that runs.
+TEST_F(ClockEngineTest, ASwitchWhilePausedIsNotHeldOverToContinue) {
+    AcceptedSwitch();
+    engine.SetPaused(true);
+    engine.Switch();
+    engine.SetPaused(false);
+    EXPECT_EQ(engine.State().SideToMove, tikora::Black);
+    const std::int32_t black = Black();
+    Ticks(1);
+    EXPECT_EQ(Black(), black - 1);
+}
+
+TEST_F(ClockEngineTest, StartAfterASwitchWhileStoppedStartsWithWhite) {
     engine.SetStopped(true);
     engine.Switch();
-    EXPECT_EQ(engine.State().SideToMove, tikora::Black);
+    EXPECT_EQ(engine.State().SideToMove, tikora::White);
     engine.SetStopped(false);
     EXPECT_EQ(engine.State().SideToMove, tikora::White);
     EXPECT_EQ(engine.State().SwitchGuard, 0);

@@ -1,6 +1,6 @@
 # The short game both the Linux and the Windows program are played through:
 # Start by Enter, moves by a letter key and the switch button, Pause with a
-# move made while paused, Continue and Stop. Source it after the window is up.
+# key pressed while paused, which hands nothing over, Continue and Stop. Source it after the window is up.
 
 # The running side's block, on the panel's face colour.
 white_block() { expect_pixel 430 299 "#FFFFFF" "$1"; }
@@ -25,10 +25,14 @@ play_short_game() {
 
     read_out_changes white 2
     changes "Pause to enable Continue" 424 64 75 25 click 382 76
-    press b # a key while paused passes the move but nothing is shown
+    press b # a key while paused hands nothing over
     keeps_pixel 430 299 "#FFFFFF" "nothing repaints while paused"
     click 462 76 # Continue
-    black_block "the move made during the pause shows after Continue"
+    read_out_changes white 1
+    white_block "White's clock runs on after Continue"
+    no_black_block "the key pressed while paused made no move"
+    press b
+    black_block "a key once continued hands the move over"
 
     changes "Stop to disable Pause" 344 64 75 25 click 270 76
 }

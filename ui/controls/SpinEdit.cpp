@@ -66,7 +66,11 @@ QToolButton* SpinEdit::MakeStepButton(Qt::ArrowType arrow, int direction) {
 }
 
 std::int32_t SpinEdit::Value() const {
-    return TextToWholeNumber(editor_->text().toStdString()).value_or(minimum_);
+    return Clamped(TypedNumber().value_or(minimum_));
+}
+
+std::optional<std::int32_t> SpinEdit::TypedNumber() const {
+    return TextToWholeNumber(editor_->text().toStdString());
 }
 
 void SpinEdit::SetValue(std::int32_t value) {
@@ -156,11 +160,12 @@ QVariant SpinEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 void SpinEdit::StepBy(int direction) {
     if (!isEnabled())
         return;
-    SetValue(Clamped(std::int64_t{Value()} + std::int64_t{direction} * step_));
+    const std::int32_t typed = TypedNumber().value_or(minimum_);
+    SetValue(Clamped(std::int64_t{typed} + std::int64_t{direction} * step_));
 }
 
 void SpinEdit::ClampTypedNumber() {
-    const std::optional<std::int32_t> typed = TextToWholeNumber(editor_->text().toStdString());
+    const std::optional<std::int32_t> typed = TypedNumber();
     if (typed && (*typed < minimum_ || *typed > maximum_))
         SetValue(*typed);
 }

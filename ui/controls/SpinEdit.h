@@ -1,11 +1,15 @@
 // A spin field: a whole number held as text, with a minimum, a maximum and a
 // step, and two small step buttons (up above down) at its right edge.
 //
-// Value() reads the text as a whole number, or gives the minimum when the
-// text is none; the reading is not limited to the range. SetValue() and
-// stepping (the buttons, the Up and Down keys) clamp into the range and write
-// plain decimal. When the focus moves to another control, a number outside
-// the range is rewritten clamped; any other text is left as typed. Which keys
+// Value() is the value as the field's range allows it: the text read as a
+// whole number and clamped into the range, exactly as leaving the field
+// would rewrite it, or the minimum when the text is no whole number. It
+// leaves the text as typed, so a reader in the middle of the typing changes
+// nothing the player sees. SetValue() and stepping (the buttons, the Up and
+// Down keys) clamp into the range and write plain decimal; a step starts
+// from the number as typed. When the focus moves to another control, a
+// number outside the range is rewritten clamped; any other text is left as
+// typed. Which keys
 // may be typed is SpinLineEdit's business. A disabled field takes neither
 // typing nor steps.
 //
@@ -24,6 +28,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -81,6 +86,7 @@ private:
     void PassToEditor(QEvent* event);
     void StepBy(int direction);
     void ClampTypedNumber();
+    std::optional<std::int32_t> TypedNumber() const;
     void AnnounceValue();
     std::int32_t Clamped(std::int64_t value) const;
 

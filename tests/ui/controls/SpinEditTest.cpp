@@ -164,19 +164,48 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
 
 class SpinEditValue : public SpinEditTest, public ::testing::WithParamInterface<ReadCase> {};
 
-TEST_P(SpinEditValue, ReadsWholeNumberOrMinimumUnclamped) {
+// The value as leaving the field would make it, read while the text stays as
+// typed: the focus never leaves, and nothing is rewritten.
+TEST_P(SpinEditValue, ReadsWholeNumberWithinTheRangeOrTheMinimum) {
     SetRange(1, 600);
-    SetText(GetParam().text);
+    SetText(QString::fromUtf8(GetParam().text));
     EXPECT_EQ(spin->Value(), GetParam().value);
+    EXPECT_EQ(Text(), QString::fromUtf8(GetParam().text)) << "the typing is left as it is";
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(spin->Value(), GetParam().value) << "as leaving the field makes it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SpinEditValue,
                          ::testing::Values(ReadCase{"45", 45}, ReadCase{"abc", 1},
-                                           ReadCase{"999", 999}, ReadCase{"", 1},
+                                           ReadCase{"999", 600}, ReadCase{"", 1},
                                            ReadCase{"$1E", 30}, ReadCase{"+25", 25},
-                                           ReadCase{"0", 0}, ReadCase{"-5", -5}, ReadCase{"1.5", 1},
+                                           ReadCase{"0", 1}, ReadCase{"-5", 1}, ReadCase{"1.5", 1},
                                            ReadCase{"12 ", 1}, ReadCase{"2147483648", 1},
-                                           ReadCase{"\u00e9", 1}));
+                                           ReadCase{"2147483647", 600}, ReadCase{"-2147483648", 1},
+                                           ReadCase{"$FFFFFFFF", 1}, ReadCase{"1", 1},
+                                           ReadCase{"600", 600}, ReadCase{"\u00e9", 1}));
+
+// The fields of the window, each at its own range, as the clock reads them
+// mid-game with the typing unfinished.
+struct RangeCase {
+    std::int32_t minimum, maximum;
+    const char* text;
+    std::int32_t value;
+};
+
+TEST_F(SpinEditTest, EachRangeBoundsTheValue) {
+    const RangeCase cases[] = {{0, 300, "-50", 0},      {0, 300, "555", 300},
+                               {0, 300, "-", 0},        {10, 100, "3", 10},
+                               {10, 100, "40", 40},     {1, 600, "0", 1},
+                               {-300, 300, "-50", -50}, {IntMin, IntMax, "-2147483648", IntMin}};
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        SetRange(c.minimum, c.maximum);
+        SetText(QString::fromLatin1(c.text));
+        EXPECT_EQ(spin->Value(), c.value);
+        EXPECT_EQ(Text(), QString::fromLatin1(c.text));
+    }
+}
 
 TEST_F(SpinEditTest, SetValueClampsAndWritesPlainDecimal) {
     SetRange(10, 100);

@@ -90,6 +90,7 @@ protected:
     }
 };
 
+// Stopped, the key still asks for a switch, and the clock hands nothing over.
 TEST_P(KeySwitchTest, SwitchesExactlyForCharacterKeys) {
     const KeyCase& c = GetParam();
     if (c.run == Run::Running) {
@@ -97,8 +98,10 @@ TEST_P(KeySwitchTest, SwitchesExactlyForCharacterKeys) {
     }
     Target(c.focus)->setFocus();
     ASSERT_EQ(SideToMove(), White);
+    const std::uint32_t requests = form->Engine().SwitchRequests();
     Type(c.key, c.modifiers);
-    EXPECT_EQ(SideToMove(), c.switches ? Black : White);
+    EXPECT_EQ(form->Engine().SwitchRequests(), requests + (c.switches ? 1 : 0));
+    EXPECT_EQ(SideToMove(), c.switches && c.run == Run::Running ? Black : White);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeySwitchTest, ::testing::ValuesIn(keyCases),
@@ -146,7 +149,8 @@ TEST_F(FormTest, SpaceOnStartSwitchesThenStarts) {
     Find<Button>("ButtonStart")->setFocus();
     Type(Qt::Key_Space);
     EXPECT_FALSE(form->Engine().Flags().Stopped);
-    EXPECT_EQ(SideToMove(), White) << "Start reset the switch the key made";
+    EXPECT_EQ(SideToMove(), White) << "a key while stopped hands nothing over";
+    EXPECT_EQ(form->Engine().State().SwitchGuard, 0);
 }
 
 TEST_F(FormTest, HeldKeySwitchesOnlyOnItsFirstPress) {
@@ -161,15 +165,31 @@ TEST_F(FormTest, HeldKeySwitchesOnlyOnItsFirstPress) {
     EXPECT_EQ(Find<SpinEdit>("SpinEdit3")->Editor()->text(), "11") << "but it still types";
 }
 
-TEST_F(FormTest, KeysSwitchInEveryRunState) {
+// What the screen shows while paused or stopped is what the clock holds: a
+// key then hands nothing over, as the greyed switch button says.
+TEST_F(FormTest, KeysSwitchOnlyWhileTheClockRuns) {
     Find<Button>("ButtonStart")->setFocus();
-    Type(Qt::Key_A); // stopped
-    EXPECT_EQ(SideToMove(), Black);
+    Type(Qt::Key_A); // before the first Start
+    EXPECT_EQ(SideToMove(), White);
     Start();
+    Ticks(20);
     Click(Find<Button>("Button4")); // paused, the focus rests on the window
+    const ClockState paused = form->Engine().State();
+    Type(Qt::Key_A);
+    EXPECT_EQ(form->Engine().State().SideToMove, White);
+    EXPECT_EQ(form->Engine().State().TimeLeft, paused.TimeLeft);
+    EXPECT_EQ(form->Engine().State().SwitchGuard, paused.SwitchGuard);
+    EXPECT_TRUE(form->Engine().Flags().Paused);
+    Click(Find<Button>("Button5")); // Continue
     Type(Qt::Key_A);
     EXPECT_EQ(SideToMove(), Black);
-    EXPECT_FALSE(form->Engine().Flags().Stopped);
+    Ticks(10);
+    Click(Find<Button>("ButtonStop"));
+    const ClockState stopped = form->Engine().State();
+    Type(Qt::Key_A);
+    EXPECT_EQ(form->Engine().State().SideToMove, Black);
+    EXPECT_EQ(form->Engine().State().TimeLeft, stopped.TimeLeft);
+    EXPECT_EQ(form->Engine().State().MoveCount, stopped.MoveCount);
 }
 
 TEST_F(FormTest, MouseSwitchesOnlyOnTheEnabledSwitchButton) {

@@ -84,13 +84,28 @@ TEST_F(Settings, TheFirstCloseWritesTheSixLines) {
                                     "Movetime=0\nusetime=no\n"));
 }
 
-TEST_F(Settings, ANumberStillBeingTypedIsSavedAsTyped) {
-    Open();
-    Find<SpinEdit>("SpinEdit1")->setFocus();
-    Find<SpinEdit>("SpinEdit1")->Editor()->selectAll();
-    QTest::keyClicks(Find<SpinEdit>("SpinEdit1")->Editor(), QStringLiteral("999"));
-    form->close();
-    EXPECT_TRUE(ReadFile().contains(AsCreated("Basetime=999\n")));
+// Closing with the focus still in a field saves what leaving it would give.
+TEST_F(Settings, ANumberStillBeingTypedIsSavedWithinItsRange) {
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* line;
+    } cases[] = {{"SpinEdit1", "999", "Basetime=600\n"},
+                 {"SpinEdit3", "-50", "Movetime=0\n"},
+                 {"SpinEdit3", "555", "Movetime=300\n"},
+                 {"SpinEdit40Moves", "400", "Addtime=300\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Open();
+        Find<QCheckBox>("CheckBox40Moves")->setChecked(true);
+        auto* spin = Find<SpinEdit>(c.field);
+        spin->setFocus();
+        spin->Editor()->selectAll();
+        QTest::keyClicks(spin->Editor(), QString::fromLatin1(c.typed));
+        ASSERT_TRUE(spin->hasFocus());
+        form->close();
+        EXPECT_TRUE(ReadFile().contains(AsCreated(c.line))) << ReadFile().toStdString();
+    }
 }
 
 // A person takes this long at least to read a box; ticks would come meanwhile.

@@ -120,7 +120,7 @@ std::vector<UserEvent> Script() {
         }
         if (move % 17 == 0) {
             click(pace(random), "Button4");      // Pause
-            typeLetter(pace(random));            // a switch while paused
+            typeLetter(pace(random));            // a key while paused, no switch
             click(pace(random) + 40, "Button5"); // Continue
         }
         if (move == 30) {
