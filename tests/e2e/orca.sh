@@ -27,6 +27,16 @@ start_orca() {
     wait_for "Orca to listen" orca_listens
 }
 
+# A failure shows what Orca said last, with the times, before x11.sh's logs
+# (the voice, which reads this file for speaking_seconds, has neither).
+if declare -F fail >/dev/null; then
+    eval "x11_$(declare -f fail)"
+    fail() {
+        [ -s "${spoken_file:-}" ] && tail -n 40 "$spoken_file" | sed 's/^/spoken: /' >&2
+        x11_fail "$@"
+    }
+fi
+
 own_home() {
     export HOME=$work/home
     export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
@@ -152,15 +162,86 @@ mark() {
     spoken | wc -l
 }
 
-# expect_said MARK LINE WHAT: waits up to 20 seconds for Orca to speak LINE,
-# a whole utterance as an extended regular expression, after MARK.
+# expect_said MARK LINE WHAT [SECONDS]: waits up to SECONDS (20) for Orca to
+# speak LINE, a whole utterance as an extended regular expression, after MARK.
 expect_said() {
-    local since=$1 line=$2 what=$3
-    for _ in $(seq 100); do
+    local since=$1 line=$2 what=$3 seconds=${4:-20}
+    for _ in $(seq $((seconds * 5))); do
         said_since "$since" | grep -Eqx -- "$line" && return 0
         sleep 0.2
     done
     fail "$what: Orca did not say \"$line\"; it said: $(said_since "$since" | tr '\n' '|')"
+}
+
+# said_line N: the time and text of the Nth utterance, as spoken shows it.
+said_line() {
+    spoken | sed -n "${1}p"
+}
+
+# ended N: when the Nth utterance ended, said to its end or cut (HH:MM:SS.nano),
+# waiting up to 20 seconds for it to end.
+ended() {
+    local began
+    began=$(said_line "$1" | cut -f1)
+    for _ in $(seq 100); do
+        awk -F '\t' -v b="$began" '$1 == b {print $2; found = 1; exit} END {exit !found}' \
+            "$spoken_file.ends" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    fail "utterance $1 ($(said_line "$1")) never ended"
+}
+
+# voiced_seconds TEXT: how long into espeak-ng's recording of TEXT its last
+# sound ends, before the silence that closes it.
+voiced_seconds() {
+    espeak-ng -s 175 --stdout -- "$1" | /usr/bin/python3 -c 'import sys
+samples = memoryview(sys.stdin.buffer.read()[44:]).cast("h")
+last = max((i for i, v in enumerate(samples) if abs(v) > 500), default=0)
+print("%.3f" % ((last + 1) / 22050))'
+}
+
+# heard_at N WORDS: the time of day in seconds at which the words WORDS,
+# with which the Nth utterance begins, had been said; nothing when the
+# utterance was cut before them.
+heard_at() {
+    local began end
+    began=$(seconds_of "$(said_line "$1" | cut -f1)")
+    end=$(seconds_of "$(ended "$1")")
+    awk -v b="$began" -v e="$end" -v w="$(voiced_seconds "$2")" \
+        'BEGIN {if (b + w <= e) printf "%.3f", b + w}'
+}
+
+# first_said SINCE UNTIL LINE: the number of the first utterance after the
+# first SINCE and within the first UNTIL that matches LINE, an extended
+# regular expression for the whole utterance; nothing if none does.
+first_said() {
+    spoken | awk -F '\t' -v s="$1" -v u="$2" -v l="^($3)\$" \
+        'NR > s && NR <= u && $2 ~ l {print NR; exit}'
+}
+
+# now: the time of day in seconds, as seconds_of gives it.
+now() {
+    seconds_of "$(date +%T.%N)"
+}
+
+# cuts_are_orcas: every utterance that the voice ended before its end was
+# cut while Orca stopped its speech, as Orca's debug log says it did
+# ("Interrupting presentation"); fails naming the first that was not. The
+# log is complete once Orca has ended.
+cuts_are_orcas() {
+    local n began end full stops
+    stops=$(grep -E '^[0-9:.]+ - DEFAULT: Interrupting presentation' "$orca_log" | cut -d ' ' -f1)
+    for n in $(seq "$(mark)"); do
+        began=$(seconds_of "$(said_line "$n" | cut -f1)")
+        end=$(seconds_of "$(ended "$n")")
+        full=$(speaking_seconds "$(said_line "$n" | cut -f2-)")
+        awk -v b="$began" -v e="$end" -v f="$full" 'BEGIN {exit !(e < b + f - 0.05)}' || continue
+        for stop in $stops; do
+            awk -v s="$(seconds_of "$stop")" -v b="$began" -v e="$end" \
+                'BEGIN {exit !(s >= b - 0.05 && s <= e + 0.05)}' && continue 2
+        done
+        fail "utterance $n ($(said_line "$n")) was cut when Orca stopped nothing"
+    done
 }
 
 # seconds_of HH:MM:SS.micro: that time of day in seconds.
