@@ -11,9 +11,34 @@ set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 set(entries ${CMAKE_INSTALL_DATADIR}/applications)
 set(metainfo ${CMAKE_INSTALL_DATADIR}/metainfo)
 set(mandir ${CMAKE_INSTALL_MANDIR}/man1)
+set(docdir ${CMAKE_INSTALL_DATADIR}/doc/tikora)
+
+# The theme's fixed-size icons, from 16 to 256 pixels, 48 (the theme's
+# minimum) among them, each rendered from the SVG at build time rather than
+# scaled from a bitmap. Without the renderer the scalable icon alone goes in.
+find_program(TIKORA_RSVG_CONVERT rsvg-convert)
+if(TIKORA_RSVG_CONVERT)
+    set(icon_sizes 16 22 24 32 48 64 128 256)
+else()
+    set(icon_sizes)
+    message(WARNING "rsvg-convert missing, so only the scalable icon is installed: "
+                    "scripts/install-deps.sh installs it")
+endif()
+set(icon_pngs)
+foreach(size IN LISTS icon_sizes)
+    set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/${id}.png)
+    add_custom_command(OUTPUT ${png}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}
+        COMMAND ${TIKORA_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${data}/${id}.svg
+        DEPENDS ${data}/${id}.svg
+        VERBATIM)
+    list(APPEND icon_pngs ${png})
+endforeach()
+add_custom_target(tikora_icons ALL DEPENDS ${icon_pngs})
 
 if(TIKORA_SYSTEM_INSTALL)
     set(TIKORA_SETTINGS_FILE "~/.config/tikora/Varnel.ini (\$XDG_CONFIG_HOME/tikora/ when that is set)")
+    set(TIKORA_DOC_FOLDER ${CMAKE_INSTALL_FULL_DATADIR}/doc/tikora)
     install(TARGETS tikora)
     # On the search path, the desktop entry names the program alone.
     set(TIKORA_EXEC tikora)
@@ -21,15 +46,21 @@ if(TIKORA_SYSTEM_INSTALL)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${id}.desktop DESTINATION ${entries})
 else()
     set(TIKORA_SETTINGS_FILE "lib/tikora/Varnel.ini under the install prefix (by default ~/.local), where it stands or can be made; else ~/.config/tikora/Varnel.ini")
+    set(TIKORA_DOC_FOLDER "share/doc/tikora under the install prefix (by default ~/.local)")
     include(InstallPerUser.cmake)
 endif()
 
 install(FILES ${data}/${id}.svg DESTINATION ${icons}/scalable/apps)
-install(FILES ${data}/${id}.png DESTINATION ${icons}/256x256/apps)
+foreach(size IN LISTS icon_sizes)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/${id}.png
+            DESTINATION ${icons}/${size}x${size}/apps)
+endforeach()
 configure_file(${data}/${id}.metainfo.xml.in ${id}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${id}.metainfo.xml DESTINATION ${metainfo})
 configure_file(${data}/tikora.1.in tikora.1 @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tikora.1 DESTINATION ${mandir})
+# The short README and the player's manual, which the manual page points at.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/manual.md DESTINATION ${docdir})
 
 if(NOT TIKORA_SYSTEM_INSTALL)
     # Last, once all is installed: the list the uninstall reads, which the

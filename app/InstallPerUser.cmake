@@ -4,8 +4,11 @@
 # land in bin/. Paths below are relative to the prefix, which is known only
 # at install time.
 set(home ${CMAKE_INSTALL_LIBDIR}/tikora)
-set(folders ${home} ${CMAKE_INSTALL_BINDIR} ${entries} ${icons}/scalable/apps
-            ${icons}/256x256/apps ${metainfo} ${mandir})
+set(folders ${home} ${CMAKE_INSTALL_BINDIR} ${entries} ${icons}/scalable/apps ${metainfo} ${mandir}
+            ${docdir})
+foreach(size IN LISTS icon_sizes)
+    list(APPEND folders ${icons}/${size}x${size}/apps)
+endforeach()
 install(CODE "
     set(tikora_folders [[${folders}]])
     set(tikora_home \"\${CMAKE_INSTALL_PREFIX}/${home}\")
@@ -13,13 +16,26 @@ install(CODE "
 ")
 # First, before anything is installed: the folders this install creates, so
 # that the uninstall removes them again when they are left empty, and no other.
+# Into a DESTDIR the install stages the files for the machine they will be
+# copied to, whose prefix and the folders above it are its own: only folders
+# inside the prefix count then. The climb ends at the root in any case, which
+# is its own parent.
 install(CODE [[
     set(tikora_new_folders "")
+    set(top "")
+    if(NOT "$ENV{DESTDIR}" STREQUAL "")
+        cmake_path(SET top NORMALIZE "${CMAKE_INSTALL_PREFIX}/")
+        string(REGEX REPLACE "(.)/$" "\\1" top "${top}")
+    endif()
     foreach(folder IN LISTS tikora_folders)
         cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE)
-        while(NOT IS_DIRECTORY "$ENV{DESTDIR}${folder}")
+        while(NOT IS_DIRECTORY "$ENV{DESTDIR}${folder}" AND NOT folder STREQUAL top)
             list(APPEND tikora_new_folders "${folder}")
-            cmake_path(GET folder PARENT_PATH folder)
+            cmake_path(GET folder PARENT_PATH parent)
+            if(parent STREQUAL folder)
+                break()
+            endif()
+            set(folder "${parent}")
         endwhile()
     endforeach()
 ]])

@@ -34,6 +34,33 @@ string(REGEX REPLACE "^([0-9])$" "0\\1" tikora_month ${tikora_month})
 string(REGEX REPLACE "^([0-9])$" "0\\1" tikora_day ${tikora_day})
 set(TIKORA_RELEASE_DATE ${tikora_year}-${tikora_month}-${tikora_day})
 
+# The entry's changes, as the metainfo's release description: each `  * `
+# item, its continuation lines joined to it, becomes a list item, or the one
+# paragraph when it stands alone. Written as XML, its text escaped.
+file(READ ${tikora_changelog} tikora_entry)
+string(FIND "${tikora_entry}" "\n -- " tikora_entry_end)
+string(SUBSTRING "${tikora_entry}" 0 ${tikora_entry_end} tikora_entry)
+string(REPLACE "&" "&amp;" tikora_entry "${tikora_entry}")
+string(REPLACE "<" "&lt;" tikora_entry "${tikora_entry}")
+string(REPLACE ">" "&gt;" tikora_entry "${tikora_entry}")
+string(REGEX REPLACE "\n    +" " " tikora_entry "${tikora_entry}")
+# Each item's leading `\n  * ` has no `;`, so its matches count the items.
+string(REGEX MATCHALL "\n  \\* " tikora_items "${tikora_entry}")
+list(LENGTH tikora_items tikora_item_count)
+if(tikora_item_count EQUAL 0)
+    message(FATAL_ERROR "debian/changelog's first entry lists no change (`  * ` lines)")
+endif()
+string(REGEX REPLACE "\n  \\* ([^\n]*)" "\n<li>\\1</li>" tikora_entry "${tikora_entry}")
+# What is left: the heading, blank lines, and lines such as `  [ Name ]`.
+string(REGEX REPLACE "^[^\n]+" "" tikora_entry "${tikora_entry}")
+string(REGEX REPLACE "\n[^<\n][^\n]*" "" tikora_entry "${tikora_entry}")
+string(REPLACE "\n" "" TIKORA_RELEASE_NOTES "${tikora_entry}")
+if(tikora_item_count EQUAL 1)
+    string(REGEX REPLACE "^<li>(.*)</li>$" "<p>\\1</p>" TIKORA_RELEASE_NOTES "${TIKORA_RELEASE_NOTES}")
+else()
+    set(TIKORA_RELEASE_NOTES "<ul>${TIKORA_RELEASE_NOTES}</ul>")
+endif()
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     # `cmake -P cmake/Release.cmake` prints them, for the scripts that package the clock.
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${TIKORA_VERSION} ${TIKORA_RELEASE_DATE}")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Renders the scalable icon once into the PNGs that are committed beside it:
-# the 256x256 theme icon, and the 128x128 window icon, a quarter of the
-# pixels to read at start-up and to hand the window manager. Neither needs
-# SVG support at run time. Run it again after changing the SVG.
+# the 128x128 window icon, a quarter of the pixels to read at start-up and to
+# hand the window manager, and the 256x256 one the window benchmark sets
+# beside it. Neither needs SVG support at run time. Run it again after
+# changing the SVG. (The icon theme's PNGs are rendered by the build.)
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -10,7 +10,8 @@
 #      installed program has no rpath, and the tests ran with parallel='s jobs.
 #   2. An apt root with autopkgtest: the built package's autopkgtest, run as
 #      a plain user by the null runner inside that root.
-#   3. An apt root with only cmake, g++, ninja-build and qt6-base-dev: a plain
+#   3. An apt root with only cmake, g++, ninja-build, qt6-base-dev and
+#      librsvg2-bin (the icon renderer): a plain
 #      `cmake -S . -B build -G Ninja` configures (one message: the tests are
 #      left out) and builds the clock; BUILD_TESTING=OFF says nothing; with
 #      GoogleTest and the Liberation fonts added, but no Qt private headers,
@@ -251,9 +252,9 @@ unit_and_widget_tests() {
 }
 
 check_plain_cmake() {
-    step "3. an apt root with cmake, g++, ninja-build and qt6-base-dev in $plain_root"
+    step "3. an apt root with cmake, g++, ninja-build, qt6-base-dev and librsvg2-bin in $plain_root"
     logged "$logs/plain-root.log" make_root "$plain_root" "$logs/mmdebstrap-plain.log" --variant=apt \
-        --include=cmake,g++,ninja-build,qt6-base-dev || return 1
+        --include=cmake,g++,ninja-build,qt6-base-dev,librsvg2-bin || return 1
     add_user "$plain_root" player 1000
     clone_into "$plain_root" player
     step "3. made in $(took); cmake -S . -B build -G Ninja"

@@ -13,6 +13,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    librsvg2-bin # renders the icon theme's PNGs from the SVG
     fonts-liberation
 )
 if [ "${1:-}" = --test ]; then
@@ -20,7 +21,7 @@ if [ "${1:-}" = --test ]; then
         libgtest-dev
         clang clang-format libclang-rt-14-dev shellcheck
         xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick
-        desktop-file-utils appstream
+        desktop-file-utils appstream appstream-util
         qt6-base-private-dev
         dbus-daemon at-spi2-core python3-pyatspi
         orca speech-dispatcher # what the screen reader speaks, written to a file

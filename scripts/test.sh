@@ -5,9 +5,10 @@
 # fuzzing run. Any sanitizer report fails.
 #
 # Each step prints one line; the build's and the tests' output go to
-# build/test.log. A failing build prints its whole output, and failing tests
-# print each failing test's output in full. For the unit and widget tests
-# alone, in seconds: ctest --preset fast.
+# build/test.log. While the tests run, a line every half minute says how many
+# have passed of how many, and a failing test's output is printed in full as
+# soon as it fails. A failing build prints its whole output. For the unit and
+# widget tests alone, in seconds: ctest --preset fast.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,14 +27,63 @@ logged() {
     return "$status"
 }
 
-# The failing tests' part of ctest's output: each result line that is not a
-# pass or a skip with the test's output under it, and ctest's closing list.
-failing_tests() {
-    awk '/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { shown = !/(Passed|\*\*\*Skipped) +[0-9.]+ sec$/ }
-         /^ *Start +[0-9]+: / { shown = 0 }
-         /^[0-9]+% tests passed/ { print; shown = 0 }
-         /^The following tests FAILED:$/ { shown = 1 }
-         shown' "$step_output"
+# Counts one line of ctest's output, and shows it on standard error while it
+# belongs to a failing test: from a result line that is not a pass or a skip,
+# through the test's output that ctest prints under it.
+tests_passed=0 tests_failed=0 tests_skipped=0 tests_total='?' showing=0
+take_line() {
+    if [[ $1 =~ ^\ *[0-9]+/([0-9]+)\ Test\ +#[0-9]+:\  ]]; then
+        tests_total=${BASH_REMATCH[1]} showing=0
+        if [[ $1 =~ \ Passed\ +[0-9.]+\ sec$ ]]; then
+            tests_passed=$((tests_passed + 1))
+        elif [[ $1 =~ \*\*\*Skipped\ +[0-9.]+\ sec$ ]]; then
+            tests_skipped=$((tests_skipped + 1))
+        else
+            tests_failed=$((tests_failed + 1)) showing=1
+        fi
+    elif [[ $1 =~ ^\ *Start\ +[0-9]+:\  || $1 =~ ^[0-9]+%\ tests\ passed ]]; then
+        showing=0
+    fi
+    if [ "$showing" -eq 1 ]; then
+        printf '%s\n' "$1" >&2
+    fi
+}
+
+# Follows ctest's output on standard input, line by line, and every half
+# minute, also while no test ends, says how far the tests are.
+follow_tests() {
+    local line='' part status started=$SECONDS said=$SECONDS
+    while true; do
+        status=0
+        IFS= read -r -t 2 part || status=$?
+        line+=$part
+        # Past 128 the read timed out, maybe inside a line; else a line or the end came.
+        if [ "$status" -le 128 ]; then
+            if [ "$status" -ne 0 ] && [ -z "$line" ]; then
+                break
+            fi
+            take_line "$line"
+            line=''
+            if [ "$status" -ne 0 ]; then
+                break
+            fi
+        fi
+        if [ $((SECONDS - said)) -ge 30 ]; then
+            said=$SECONDS
+            echo "Tests: $tests_passed of $tests_total passed so far ($tests_failed failed," \
+                "$tests_skipped skipped), $((SECONDS - started)) s in"
+        fi
+    done
+}
+
+# Runs the tests, their output followed as they run and added to the log.
+run_tests() {
+    local status
+    ctest --preset sanitize -j "$(nproc)" --test-output-size-failed 67108864 2>&1 |
+        tee "$step_output" | follow_tests
+    status=${PIPESTATUS[0]}
+    cat "$step_output" >>"$log"
+    return "$status"
 }
 
 # The names of the tests whose result line ends in `result`.
@@ -68,12 +118,15 @@ fi
 echo "Build: done in $((SECONDS - step)) s"
 
 step=$SECONDS
-if ! logged ctest --preset sanitize -j "$(nproc)" --test-output-size-failed 67108864; then
-    echo "Tests: FAILED; the output of each failing test:" >&2
-    output=$(failing_tests)
+if ! run_tests; then
     # Without a failing test ctest itself failed, say listing a program's tests.
-    grep -qE '^ *[0-9]+/[0-9]+ Test +#' <<<"$output" || output=$(cat "$step_output")
-    echo "$output" >&2
+    if ! grep -qE '^ *[0-9]+/[0-9]+ Test +#' "$step_output"; then
+        echo "Tests: FAILED; ctest's output:" >&2
+        cat "$step_output" >&2
+    else
+        echo "Tests: FAILED; each failing test's output is above; ctest's summary:" >&2
+        sed -n '/^[0-9]*% tests passed/,$p' "$step_output" >&2
+    fi
     exit 1
 fi
 skipped=$(tests_with '\*\*\*Skipped' | paste -sd ' ' -)

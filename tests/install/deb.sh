@@ -116,9 +116,18 @@ said=$(QT_QPA_PLATFORM=offscreen /usr/bin/tikora --version 2>&1) || fail "tikora
 [ "$said" = "Tikora $version" ] || fail "tikora --version says $said, the package is $version"
 # The installed entry and metainfo as the desktop and software centres read them.
 desktop-file-validate "/usr/share/applications/$id.desktop" || fail "the installed desktop entry is not valid"
-appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+appstreamcli validate --pedantic --no-net "/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+    fail "the installed metainfo: $(cat "$work/appstream.log")"
+appstream-util validate --nonet "/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
     fail "the installed metainfo: $(cat "$work/appstream.log")"
 man -w tikora >/dev/null 2>&1 || fail "man finds no page tikora"
+# The README and the player's manual, where the manual page says they are.
+see_also=$(MANWIDTH=1000 man tikora 2>/dev/null | sed -n '/^SEE ALSO/,$p')
+for file in README.md manual.md; do
+    [ -s "/usr/share/doc/tikora/$file" ] || fail "the package has no /usr/share/doc/tikora/$file"
+    [[ $see_also == *"$file"* ]] || fail "the manual page's SEE ALSO does not name $file: $see_also"
+done
+[[ $see_also == *"/usr/share/doc/tikora"* ]] || fail "the manual page's SEE ALSO names no /usr/share/doc/tikora: $see_also"
 start_x 1024x768
 run_as_player
 type_start_time 4 5

@@ -2,8 +2,8 @@
 # tree.sh BUILD PREFIX: installs the build into a fresh PREFIX and checks the
 # layout: the executable in a folder of its own, where its settings file will
 # sit, reached through a relative link from bin/; the desktop entry starting it
-# by its absolute path; the icons, the metainfo and the manual page in their
-# standard places.
+# by its absolute path; the icons, the metainfo, the manual page, the README
+# and the player's manual in their standard places.
 set -euo pipefail
 build=$1 prefix=$2
 id=io.github.tikora.Tikora
@@ -23,7 +23,8 @@ cmake --install "$build" --prefix "$prefix" || fail "cmake --install"
 [ "$prefix/bin/tikora" -ef "$prefix/lib/tikora/tikora" ] || fail "bin/tikora does not reach the executable"
 
 for file in share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
-    share/icons/hicolor/256x256/apps/$id.png share/metainfo/$id.metainfo.xml share/man/man1/tikora.1; do
+    share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$id.png \
+    share/metainfo/$id.metainfo.xml share/man/man1/tikora.1 share/doc/tikora/{README,manual}.md; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 [ ! -e "$prefix/lib/tikora/Varnel.ini" ] || fail "the install shipped a settings file"

@@ -56,4 +56,27 @@ for bad in 0.2.0-1 0.2.0~rc1 1:0.2.0 v0.2; do
     fi
     grep -q "is not a CMake version" "$work/out" || fail "$bad: $(cat "$work/out")"
 done
+# The top entry's changes, as the metainfo's release description: one item
+# is a paragraph, more are a list; continuation lines join their item, XML's
+# specials are escaped, and a line naming who made the changes is left out.
+notes() {
+    release "$1" >/dev/null
+    # shellcheck disable=SC2016 # a variable of CMake, which CMake expands
+    printf 'include("%s")\nmessage(NOTICE "${TIKORA_RELEASE_NOTES}")\n' "$work/tree/cmake/Release.cmake" >"$work/notes.cmake"
+    cmake -P "$work/notes.cmake" 2>&1
+}
+one='  * Keys & <things>; with a
+    second line.'
+two='  [ A Developer ]
+  * One; with a semicolon.
+  * Two,
+    on two lines.'
+for case in "$one|<p>Keys &amp; &lt;things&gt;; with a second line.</p>" \
+    "$two|<ul><li>One; with a semicolon.</li><li>Two, on two lines.</li></ul>"; do
+    printf 'tikora (0.2.0) unstable; urgency=medium\n\n%s\n\n -- A Developer <a@example.org>  Sat, 02 Jan 2027 09:30:00 +0000\n\n' \
+        "${case%%|*}" >"$work/changelog"
+    cat "$source_dir/debian/changelog" >>"$work/changelog"
+    said=$(notes "$work/changelog")
+    [ "$said" = "${case#*|}" ] || fail "the release notes of ${case%%|*} are $said, not ${case#*|}"
+done
 echo "changelog_version: passed"
