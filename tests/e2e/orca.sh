@@ -226,22 +226,27 @@ now() {
 
 # cuts_are_orcas: every utterance that the voice ended before its end was
 # cut while Orca stopped its speech, as Orca's debug log says it did
-# ("Interrupting presentation"); fails naming the first that was not. The
-# log is complete once Orca has ended.
+# ("Interrupting presentation"); fails naming the first that was not. Orca
+# writes its log in blocks, and may end with its last block unwritten: the
+# utterances that ended after the log's last line are not checked.
 cuts_are_orcas() {
-    local n began end full stops
+    local n began end full stops stop logged cuts=0
     stops=$(grep -E '^[0-9:.]+ - DEFAULT: Interrupting presentation' "$orca_log" | cut -d ' ' -f1)
+    logged=$(seconds_of "$(grep -E '^[0-9:.]+ - ' "$orca_log" | tail -n 1 | cut -d ' ' -f1)")
     for n in $(seq "$(mark)"); do
         began=$(seconds_of "$(said_line "$n" | cut -f1)")
         end=$(seconds_of "$(ended "$n")")
+        awk -v e="$end" -v l="$logged" 'BEGIN {exit !(e < l)}' || continue
         full=$(speaking_seconds "$(said_line "$n" | cut -f2-)")
         awk -v b="$began" -v e="$end" -v f="$full" 'BEGIN {exit !(e < b + f - 0.05)}' || continue
+        cuts=$((cuts + 1))
         for stop in $stops; do
             awk -v s="$(seconds_of "$stop")" -v b="$began" -v e="$end" \
                 'BEGIN {exit !(s >= b - 0.05 && s <= e + 0.05)}' && continue 2
         done
         fail "utterance $n ($(said_line "$n")) was cut when Orca stopped nothing"
     done
+    echo "$cuts utterances cut, each while Orca stopped its speech"
 }
 
 # seconds_of HH:MM:SS.micro: that time of day in seconds.
