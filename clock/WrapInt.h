@@ -1,7 +1,8 @@
 // 32-bit two's-complement arithmetic that wraps by definition.
 //
-// The clock's sums and products are defined to wrap when a value typed into a
-// field pushes them out of range. Signed overflow is undefined in C++, so the
+// The clock's sums and products are defined to wrap should they ever leave
+// the 32-bit range, which the fields' ranges keep far off but do not rule out
+// in a game of endless increments. Signed overflow is undefined in C++, so the
 // work is done on unsigned values and converted back (modular since C++20).
 #pragma once
 

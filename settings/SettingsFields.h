@@ -2,7 +2,8 @@
 //
 // The main window implements this, so the settings code reads and fills the
 // fields without knowing any widget. Setting a value brings it into the
-// field's range; reading one gives what the field holds, unclamped.
+// field's range; reading one gives the value as the range allows, as leaving
+// the field would make it, even while a number is still being typed.
 #pragma once
 
 #include "core/TimeControl.h"

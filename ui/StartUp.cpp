@@ -1,5 +1,7 @@
 #include "ui/StartUp.h"
 
+#include "ui/ScreenFit.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
@@ -47,7 +49,11 @@ void OnFirstFrame(QWidget& window, std::function<void()> then) {
 }
 
 void ShowWithIconAfterFirstFrame(QWidget& window, const QString& iconPath) {
-    OnFirstFrame(window, [iconPath] { QApplication::setWindowIcon(QIcon(iconPath)); });
+    OnFirstFrame(window, [&window, iconPath] {
+        KeepFramedWindowOnScreen(window);
+        QApplication::setWindowIcon(QIcon(iconPath));
+    });
+    FitBeforeShowing(window);
     window.show();
 }
 

@@ -15,8 +15,9 @@ namespace tikora {
 // next turn after the first paint of any of its widgets.
 void OnFirstFrame(QWidget& window, std::function<void()> then);
 
-// Shows the window; the application's icon, which the first frame does not
-// need, is read and set once that frame is painted.
+// Shows the window inside its screen's available area; the application's
+// icon, which the first frame does not need, is read and set once that frame
+// is painted, and the window, framed by then, is kept inside the area.
 void ShowWithIconAfterFirstFrame(QWidget& window, const QString& iconPath);
 
 } // namespace tikora

@@ -1,6 +1,7 @@
 // The resize layout: the two clock panels share Panel1's width, and in each
 // the gauge and the running-side block share the height under the read-out.
 #include "AnchorLayout.h"
+#include "ScreenFit.h"
 #include "TForm1.h"
 #include "ui/controls/BevelPanel.h"
 #include "ui/controls/Gauge.h"
@@ -12,10 +13,10 @@ namespace {
 // The read-out's share of a clock panel's height, above the gauge and block.
 constexpr int ReadOutShare = 110;
 
-// The window's frame is taken to be 8 pixels wide in all, whatever frame the
-// window manager draws (or none, full screen): with the frame actually drawn,
-// a thinner one would slide PanelWhite over PanelBlack.
-constexpr int UsualFrameWidth = 8;
+// The window's frame is taken to be the usual one, 8 pixels wide in all,
+// whatever frame the window manager draws (or none, full screen): with the
+// frame actually drawn, a thinner one would slide PanelWhite over PanelBlack.
+constexpr int UsualFrameWidth = UsualFrame.left() + UsualFrame.right();
 
 // Heights may come out negative in a low window; the layout keeps them so,
 // and only the controls show them as zero.

@@ -191,6 +191,11 @@ ask_to_close() {
     return 1
 }
 
+# The client area's size, as W H.
+client_size() {
+    xwininfo -id "$window" | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w, h}'
+}
+
 # The client area's origin on the screen.
 client_origin() {
     xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'

@@ -100,6 +100,9 @@ TEST_F(Game, ATimeOutStopsTheClocksAndShowsTheBox) {
     form->activateWindow(); // as the window manager does once the box is gone
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_TRUE(Find<Button>("ButtonStart")->hasFocus());
+    Type(Qt::Key_A);
+    EXPECT_EQ(TimeLeft(White), 0) << "a key after the time-out hands nothing over";
+    EXPECT_EQ(SideToMove(), White);
 
     Type(Qt::Key_Return); // a fresh game from the full start time
     EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:01:00");

@@ -153,6 +153,27 @@ TEST_F(FormTest, SpaceOnStartSwitchesThenStarts) {
     EXPECT_EQ(form->Engine().State().SwitchGuard, 0);
 }
 
+// In a running game Space on a focused button is a character first: it
+// hands the move over, and then the button does what it does.
+TEST_F(FormTest, SpaceOnARunButtonSwitchesThenPressesIt) {
+    const struct {
+        const char* button;
+        bool stopped, paused;
+    } cases[] = {{"Button4", false, true}, {"ButtonStop", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Start();
+        Find<Button>(c.button)->setFocus();
+        Type(Qt::Key_Space);
+        EXPECT_EQ(SideToMove(), Black);
+        EXPECT_EQ(TimeLeft(White), 12000);
+        EXPECT_EQ(form->Engine().Flags().Stopped, c.stopped);
+        EXPECT_EQ(form->Engine().Flags().Paused, c.paused);
+        Click(Find<Button>("ButtonStop"));
+        ASSERT_TRUE(form->Engine().Flags().Stopped);
+    }
+}
+
 TEST_F(FormTest, HeldKeySwitchesOnlyOnItsFirstPress) {
     Start();
     Find<SpinEdit>("SpinEdit3")->setFocus();
