@@ -13,14 +13,6 @@ source "$(dirname "$0")/x11.sh"
 mode=$1
 clock=$2
 
-white_runs() {
-    expect_pixel 430 299 "#FFFFFF" "$1"
-    expect_pixel 26 299 "$face" "$1"
-}
-black_runs() {
-    expect_pixel 26 299 "#000000" "$1"
-    expect_pixel 430 299 "$face" "$1"
-}
 # stays SIDE_PIXEL_X KEYS...: after each of the keys, that side's clock still runs.
 stays() {
     local x=$1 colour=#FFFFFF key

@@ -2,18 +2,10 @@
 # Windows program alike. Source it after the window is up, with the keyboard
 # set by setxkbmap -layout de.
 
-white_runs() {
-    expect_pixel 430 299 "#FFFFFF" "$1"
-    expect_pixel 26 299 "$face" "$1"
-}
-black_runs() {
-    expect_pixel 26 299 "#000000" "$1"
-    expect_pixel 430 299 "$face" "$1"
-}
-
 # Start, then Alt+A, a command that does not pass the move, and AltGr+Q, a
 # character typed, which does. Black's clock runs at the end.
 type_alt_and_altgr() {
+    # shellcheck disable=SC2034 # read by white_runs and black_runs
     face=$(pixel 4 300)
     press Return # Start: White's clock runs, and the switch guard is down
     read_out_changes white 1

@@ -305,6 +305,19 @@ expect_pixel() {
     fail "$what: pixel at $x,$y is $got, not $want"
 }
 
+# white_runs WHAT / black_runs WHAT: the block under that side's clock shows,
+# and the other side's panel shows its face colour, which the test has read
+# into $face, at the design size.
+# shellcheck disable=SC2154 # face is the test's
+white_runs() {
+    expect_pixel 430 299 "#FFFFFF" "$1"
+    expect_pixel 26 299 "$face" "$1"
+}
+black_runs() {
+    expect_pixel 26 299 "#000000" "$1"
+    expect_pixel 430 299 "$face" "$1"
+}
+
 # keeps_pixel X Y COLOUR WHAT: the pixel shows COLOUR now and for the next
 # second, which the clock would not if it were still painting.
 keeps_pixel() {
