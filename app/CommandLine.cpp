@@ -39,6 +39,9 @@ struct Parser {
         parser.setApplicationDescription(QCoreApplication::translate(
             "CommandLine",
             "A chess clock for two players sharing one computer.\n"
+            "While a clock runs, any key that types a character hands the move over.\n"
+            "F3 pauses and continues; with a screen reader, F1 says the keys and F2 the times.\n"
+            "From the window, Shift+Tab goes to the buttons.\n"
             "Qt's own options, such as -display, -platform and -style, are accepted too."));
         // Qt's own options are single-dash words (-reverse, -platformtheme),
         // which read as bundled letters would hold -v or -h.

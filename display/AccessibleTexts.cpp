@@ -37,20 +37,28 @@ std::string TurnBlockName(std::uint16_t side) {
 }
 
 std::string WindowKeysName(const ClockState& state, RunState run) {
-    if (run == RunState::Stopped) {
+    switch (run) {
+    case RunState::Running:
+        break;
+    case RunState::Paused:
+        return "Tikora, paused";
+    case RunState::Stopped:
         return "Tikora, stopped";
     }
     const auto other = static_cast<std::uint16_t>(1 - state.SideToMove);
-    const std::string keys = "any key hands the move to " + std::string(SideName(other));
-    return run == RunState::Paused ? "Tikora, paused, " + keys : "Tikora, " + keys;
+    return "Tikora, any key hands the move to " + std::string(SideName(other));
 }
 
 std::string WindowKeysDescription(const ClockState& state) {
-    return BothTimes(state) +
-           ". Every key that types a character, Enter and Space among them, hands the move to "
-           "the other player. " +
-           std::string(TimesKeyName) +
-           " says both times. Tab and Shift+Tab go to the buttons and fields.";
+    return BothTimes(state);
+}
+
+std::string KeysHelp() {
+    return "While a clock runs, every key that types a character, Enter and Space among them, "
+           "hands the move to the other player. " +
+           std::string(TimesKeyName) + " says the times, " + std::string(PauseKeyName) +
+           " pauses and continues, " + std::string(HelpKeyName) +
+           " says these keys. From the window, Shift+Tab goes to the buttons.";
 }
 
 namespace {
@@ -87,14 +95,27 @@ std::string BothTimes(const ClockState& state) {
            SpokenTime(state.TimeLeft[Black]);
 }
 
+std::string TimesAnnouncement(const ClockState& state) {
+    return SwitchAnnouncement(state) + ", " + BothTimes(state) + ", " +
+           Count(state.MoveCount, "move");
+}
+
 std::string SwitchAnnouncement(const ClockState& state) {
     return TurnBlockName(state.SideToMove);
+}
+
+std::string AddedTimeAnnouncement(const ClockState& state, std::int32_t addedTenths) {
+    return SwitchAnnouncement(state) + ", both clocks get " + SpokenTime(addedTenths);
+}
+
+std::string LowTimeAnnouncement(std::uint16_t side, std::int32_t thresholdTenths) {
+    return std::string(SideName(side)) + ", " + SpokenTime(thresholdTenths) + " left";
 }
 
 std::string RunChangeAnnouncement(RunChange change, const ClockState& state) {
     switch (change) {
     case RunChange::Started:
-        return "Started, " + SwitchAnnouncement(state);
+        return "Started, " + TurnBlockName(White); // Start gives White the move
     case RunChange::Paused:
         return "Paused";
     case RunChange::Continued:

@@ -32,17 +32,24 @@ std::string GaugeName(std::uint16_t side);
 // "White to move": the block that shows only under the side to move.
 std::string TurnBlockName(std::uint16_t side);
 
-// While the focus rests on the window itself every key that types a
-// character hands the move over: "Tikora, any key hands the move to Black",
-// "Tikora, paused, any key hands the move to Black". Once the game is stopped
-// a key changes nothing a player sees until Start: "Tikora, stopped".
+// While the focus rests on the window itself, its name says what a key does
+// there: "Tikora, any key hands the move to Black" while a clock runs;
+// during a pause and once stopped a key hands nothing over: "Tikora,
+// paused", "Tikora, stopped".
 std::string WindowKeysName(const ClockState& state, RunState run);
-// Both times, then what the keys do.
+// Both times, all a player needs beside the name whenever the focus lands
+// on the window; the keys are told on demand, by KeysHelp.
 std::string WindowKeysDescription(const ClockState& state);
 
-// The key that speaks both times, which types no character and so never
-// hands the move over.
+// The keys that type no character and so never hand the move over: the one
+// that tells the keys, the one that speaks both times, the one that pauses
+// and continues.
+inline constexpr std::string_view HelpKeyName = "F1";
 inline constexpr std::string_view TimesKeyName = "F2";
+inline constexpr std::string_view PauseKeyName = "F3";
+
+// What the keys do, said at HelpKeyName.
+std::string KeysHelp();
 
 // A time in whole seconds, as the read-out shows it, in words a speech
 // synthesizer reads well: "19 minutes 58 seconds", "1 hour 5 seconds",
@@ -52,13 +59,26 @@ std::string SpokenTime(std::int32_t tenths);
 // "White 19 minutes 58 seconds, Black 20 minutes": both clocks, White first.
 std::string BothTimes(const ClockState& state);
 
+// What TimesKeyName says: the side to move first, then both times and the
+// full moves played, as the move counter shows them: "Black to move, White
+// 19 minutes 58 seconds, Black 20 minutes, 0 moves".
+std::string TimesAnnouncement(const ClockState& state);
+
 // What a switch says: the side now to move, "Black to move".
 std::string SwitchAnnouncement(const ClockState& state);
 
+// What a switch that grants the added time says: "White to move, both
+// clocks get 10 minutes".
+std::string AddedTimeAnnouncement(const ClockState& state, std::int32_t addedTenths);
+
+// The warning as the running clock falls to a threshold of low time:
+// "Black, 30 seconds left".
+std::string LowTimeAnnouncement(std::uint16_t side, std::int32_t thresholdTenths);
+
 enum class RunChange { Started, Paused, Continued, Stopped };
 
-// What a run button says once pressed: "Started, White to move", "Paused",
-// "Continued, Black to move", "Stopped".
+// What a change of the run state says, the change first: "Started, White to
+// move", "Paused", "Continued, Black to move", "Stopped".
 std::string RunChangeAnnouncement(RunChange change, const ClockState& state);
 
 // "White's time ran out.": what the time-out box says besides its visible

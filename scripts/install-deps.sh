@@ -30,6 +30,7 @@ if [ "${1:-}" = --test ]; then
         qt6-base-private-dev
         dbus-daemon at-spi2-core python3-pyatspi
         orca speech-dispatcher # what the screen reader speaks, written to a file
+        espeak-ng              # how long each utterance takes to say
         mount # the full-disk test mounts a small tmpfs
         locales # the translations' tests compile the locales they run in
     )

@@ -166,8 +166,8 @@ void TForm1::PreviewKeyPress(const QKeyEvent& key) {
     const bool newPress = heldKeys_.Press(key);
     if (newPress && KeySwitches(key, PushButtonHasFocus())) {
         Guarded(this, [this] { FormKeyPress(); });
-    } else if (newPress && IsTimesKey(key)) {
-        AnnounceBothTimes();
+    } else if (newPress) {
+        AnswerFunctionKey(key);
     }
 }
 
@@ -216,9 +216,21 @@ bool TForm1::IsKeyForThisWindow(QObject* receiver) const {
     return receiver == (focused != nullptr ? focused : static_cast<QObject*>(window()));
 }
 
-// F2 types no character, so it never hands the move over.
-bool TForm1::IsTimesKey(const QKeyEvent& key) {
-    return key.key() == Qt::Key_F2;
+// Function keys type no character, so they never hand the move over.
+void TForm1::AnswerFunctionKey(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_F1:
+        AnnounceKeys();
+        break;
+    case Qt::Key_F2:
+        AnnounceBothTimes();
+        break;
+    case Qt::Key_F3:
+        Guarded(this, [this] { PauseOrContinue(); });
+        break;
+    default:
+        break;
+    }
 }
 
 bool TForm1::PushButtonHasFocus() const {
@@ -289,29 +301,48 @@ std::int64_t TForm1::TicksUntilPictureChanges() const {
 
 // A switch shows at the next tick, and is spoken at once.
 void TForm1::ButtonPlayClick() {
-    const std::uint16_t sideBefore = engine_.State().SideToMove;
+    const ClockState before = engine_.State();
     engine_.Switch();
     Timer1->Replan();
-    AnnounceSwitch(sideBefore);
+    AnnounceSwitch(before);
 }
 
+// Each change of the run state is spoken before it is made, while the button
+// pressed still has the focus: a screen reader says it before the focus that
+// the change moves.
 void TForm1::ButtonStartClick() {
-    engine_.SetStopped(false);
-    doPaint();
     AnnounceRunChange(RunChange::Started);
+    engine_.SetStopped(false);
+    lowTime_.Reset(engine_.State());
+    doPaint();
 }
 
 void TForm1::ButtonStopClick() {
-    engine_.SetStopped(true);
     AnnounceRunChange(RunChange::Stopped);
+    engine_.SetStopped(true);
 }
 void TForm1::Button4Click() {
-    engine_.SetPaused(true);
     AnnounceRunChange(RunChange::Paused);
+    engine_.SetPaused(true);
 }
 void TForm1::Button5Click() {
-    engine_.SetPaused(false);
     AnnounceRunChange(RunChange::Continued);
+    engine_.SetPaused(false);
+}
+
+// The pause key's one action, from anywhere in the window.
+void TForm1::PauseOrContinue() {
+    switch (RunStateOf(engine_.Flags())) {
+    case RunState::Running:
+        Button4Click();
+        break;
+    case RunState::Paused:
+        Button5Click();
+        break;
+    case RunState::Stopped:
+        AnnounceRunChange(RunChange::Stopped); // nothing to pause: says so
+        break;
+    }
 }
 
 void TForm1::CheckBox40MovesClick() {
@@ -324,6 +355,7 @@ void TForm1::CheckBox40MovesClick() {
 // counted in one step.
 void TForm1::Timer1Timer(std::int64_t ticks) {
     engine_.RunTicks(ticks);
+    WarnOfLowTime();
 }
 
 // --- ClockHost --------------------------------------------------------------

@@ -15,13 +15,15 @@
 // Assistive technology hears whose each clock is, its time and which one
 // runs, read when it asks; while the focus rests on the window itself, the
 // window's name says what a key does. Each switch, each change of the run
-// state and, at F2, both times are spoken as notifications.
+// state, the added time, low time and, at F1 and F2, the keys and the times
+// are spoken as notifications; F3 pauses and continues.
 #pragma once
 
 #include "HeldKeys.h"
 #include "clock/ClockEngine.h"
 #include "display/AccessibleTexts.h"
 #include "display/ClockDisplay.h"
+#include "display/LowTimeWarnings.h"
 #include "settings/SettingsFields.h"
 
 #include <QWidget>
@@ -102,9 +104,11 @@ private:
     void GroupFieldsAccessibly();
     void ShowWindowKeys();
     void Announce(const std::string& message);
-    void AnnounceSwitch(std::uint16_t sideBefore);
+    void AnnounceSwitch(const ClockState& before);
     void AnnounceRunChange(RunChange change);
     void AnnounceBothTimes();
+    void AnnounceKeys();
+    void WarnOfLowTime();
 
     void FormCreate();
     void FormClose();
@@ -116,6 +120,7 @@ private:
     void Button5Click();
     void CheckBox40MovesClick();
     void Timer1Timer(std::int64_t ticks);
+    void PauseOrContinue();
     void Panel1Resize();
 
     bool DroppedByTimeOut(QObject* receiver, const QEvent& event);
@@ -125,7 +130,7 @@ private:
     bool IsInThisWindow(QObject* receiver) const;
     bool IsKeyForThisWindow(QObject* receiver) const;
     bool PushButtonHasFocus() const;
-    static bool IsTimesKey(const QKeyEvent& key);
+    void AnswerFunctionKey(const QKeyEvent& key);
     void SetControlEnabled(QWidget* control, bool enabled);
     void FocusFirstControl();
     // One of the four number fields; asked for the check box's role, it ends
@@ -140,6 +145,7 @@ private:
     // What the last doPaint showed.
     ClockView shown_;
     int timeOutsShown_ = 0;
+    LowTimeWarnings lowTime_;
     // The key whose press still comes after a catch-up ended in a time-out.
     std::optional<int> droppedKey_;
     HeldKeys heldKeys_;

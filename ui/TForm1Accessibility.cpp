@@ -1,7 +1,8 @@
 // What the window tells assistive technology beyond what its controls say of
 // themselves: whose each clock is and its time, which clock runs, what the
 // keys do while the focus rests on the window itself, and, spoken as they
-// happen, each switch, each change of the run state and both times on demand.
+// happen, each switch, each change of the run state, the added time and low
+// time, and on demand the keys and both times.
 //
 // The names and descriptions that hold a time are computed when asked and
 // never announced as changed: a reader asks for them when the player wants
@@ -19,6 +20,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGroupBox>
+#include <climits>
+#include <optional>
 
 namespace tikora {
 namespace {
@@ -138,12 +141,19 @@ void TForm1::Announce(const std::string& message) {
     announcer_->Announce(FromStd(message));
 }
 
-// Only while a game is on: a key typed once the game is stopped turns the
-// side round unseen, and Start gives the move to White again.
-void TForm1::AnnounceSwitch(std::uint16_t sideBefore) {
+// A switch that passed nothing (the guard was up, or no clock ran) says
+// nothing. The side now to move gains time at a switch only by the added
+// time, which both clocks get.
+void TForm1::AnnounceSwitch(const ClockState& before) {
     const ClockState& state = engine_.State();
-    if (state.SideToMove != sideBefore && RunStateOf(engine_.Flags()) != RunState::Stopped)
-        Announce(SwitchAnnouncement(state));
+    if (state.SideToMove == before.SideToMove) {
+        return;
+    }
+    const std::int64_t added =
+        std::int64_t{state.TimeLeft[state.SideToMove]} - before.TimeLeft[state.SideToMove];
+    Announce(added > 0 && added <= INT32_MAX
+                 ? AddedTimeAnnouncement(state, static_cast<std::int32_t>(added))
+                 : SwitchAnnouncement(state));
 }
 
 void TForm1::AnnounceRunChange(RunChange change) {
@@ -151,7 +161,22 @@ void TForm1::AnnounceRunChange(RunChange change) {
 }
 
 void TForm1::AnnounceBothTimes() {
-    Announce(BothTimes(engine_.State()));
+    Announce(TimesAnnouncement(engine_.State()));
+}
+
+void TForm1::AnnounceKeys() {
+    Announce(KeysHelp());
+}
+
+// Heard, never shown: the read-out already shows the time.
+void TForm1::WarnOfLowTime() {
+    if (RunStateOf(engine_.Flags()) != RunState::Running) {
+        return;
+    }
+    const ClockState& state = engine_.State();
+    if (const std::optional<std::int32_t> threshold = lowTime_.Check(state)) {
+        Announce(LowTimeAnnouncement(state.SideToMove, *threshold));
+    }
 }
 
 } // namespace tikora

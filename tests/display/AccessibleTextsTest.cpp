@@ -25,23 +25,43 @@ TEST(AccessibleTexts, OnlyThePanelOfTheSideToMoveTellsTheRunState) {
     }
 }
 
-TEST(AccessibleTexts, TheWindowNamesTheSideAKeyHandsTheMoveTo) {
+TEST(AccessibleTexts, TheWindowNamesWhatAKeyDoesInEachRunState) {
     EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = White}, RunState::Running),
               "Tikora, any key hands the move to Black");
     EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Black}, RunState::Running),
               "Tikora, any key hands the move to White");
-    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Black}, RunState::Paused),
-              "Tikora, paused, any key hands the move to White");
-    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Black}, RunState::Stopped), "Tikora, stopped")
-        << "once stopped, a key hands nothing over that Start would not undo";
+    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Black}, RunState::Paused), "Tikora, paused")
+        << "a key hands nothing over during a pause";
+    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Black}, RunState::Stopped),
+              "Tikora, stopped");
 }
 
-TEST(AccessibleTexts, TheWindowsDescriptionStartsWithBothTimes) {
-    const std::string description =
-        WindowKeysDescription(ClockState{.TimeLeft = {11980, 12000}, .SideToMove = Black});
-    EXPECT_EQ(description.rfind("White 19 minutes 58 seconds, Black 20 minutes. ", 0), 0u)
-        << description;
-    EXPECT_NE(description.find("F2 says both times."), std::string::npos);
+TEST(AccessibleTexts, TheWindowsDescriptionIsBothTimesAndTheKeysAreToldOnDemand) {
+    EXPECT_EQ(WindowKeysDescription(ClockState{.TimeLeft = {11980, 12000}, .SideToMove = Black}),
+              "White 19 minutes 58 seconds, Black 20 minutes");
+    const std::string help = KeysHelp();
+    for (const char* told :
+         {"hands the move to the other player", "F2 says the times", "F3 pauses and continues",
+          "F1 says these keys", "Shift+Tab goes to the buttons"}) {
+        EXPECT_NE(help.find(told), std::string::npos) << told;
+    }
+}
+
+TEST(AccessibleTexts, F2SaysTheSideToMoveFirstThenBothTimesAndTheMoves) {
+    EXPECT_EQ(TimesAnnouncement(ClockState{.TimeLeft = {11980, 12000}, .SideToMove = Black}),
+              "Black to move, White 19 minutes 58 seconds, Black 20 minutes, 0 moves");
+    EXPECT_EQ(TimesAnnouncement(ClockState{.TimeLeft = {600, 10}, .MoveCount = 1}),
+              "White to move, White 1 minute, Black 1 second, 1 move");
+}
+
+TEST(AccessibleTexts, AddedTimeAndLowTimeNameTheSideFirst) {
+    EXPECT_EQ(AddedTimeAnnouncement(ClockState{.SideToMove = White}, 6000),
+              "White to move, both clocks get 10 minutes");
+    EXPECT_EQ(AddedTimeAnnouncement(ClockState{.SideToMove = White}, 600),
+              "White to move, both clocks get 1 minute");
+    EXPECT_EQ(LowTimeAnnouncement(Black, 600), "Black, 1 minute left");
+    EXPECT_EQ(LowTimeAnnouncement(White, 300), "White, 30 seconds left");
+    EXPECT_EQ(LowTimeAnnouncement(White, 100), "White, 10 seconds left");
 }
 
 TEST(AccessibleTexts, TimesAreSpokenInWholeSecondsAsShown) {

@@ -4,7 +4,8 @@
 # a screen reader's switch turned on, and the tree and its events read with
 # pyatspi as Orca reads them. The fields and the clocks are named, the running
 # side is told, the gauges' values move during a game without announcing it,
-# the focus that rests on the window says what the keys do, and the time-out
+# the focus that rests on the window says what the keys do and both times,
+# and the time-out
 # box is an alert that names who ran out. What Orca itself speaks is
 # orca_speech.sh's test.
 set -euo pipefail
@@ -117,8 +118,8 @@ expect_focus "push button: Start" "Start has the focus at start-up"
 
 press Return # Start disables itself: the focus rests on the window
 expect_focus "frame: Tikora, any key hands the move to Black" "the window, focused after Start"
-expect_node frame "Tikora, any key hands the move to Black" 4 "hands the move to the other player" \
-    "the window's description"
+expect_node frame "Tikora, any key hands the move to Black" 4 '^White [0-9 a-z]+, Black 1 minute$' \
+    "the window's description, both times alone"
 expect_named panel "White, 00:00:[0-5][0-9] left, running" "White's panel once its clock runs"
 # The gauge moves on while White's clock runs: a twentieth of a minute is 5 %.
 expect_node "progress bar" "White's time used" 5 '^([5-9]|[1-9][0-9])\.0 of' "White's gauge during the game"

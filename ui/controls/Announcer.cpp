@@ -4,22 +4,42 @@
 #include "ui/controls/UiAutomationNotice.h"
 
 #include <QAccessibleWidget>
+#include <QTimer>
 
 namespace tikora {
 
-// A widget that draws nothing and is read as a notification of its message.
-class Notification : public QWidget {
+// A widget that draws nothing, has no size and takes neither the focus nor
+// the mouse.
+class Unseen : public QWidget {
     Q_OBJECT
 
 public:
-    Notification(const QString& message, QWidget* parent)
-        : QWidget(parent)
-        , message_(message) {
-        setObjectName(QStringLiteral("Notification"));
+    Unseen(const QString& name, QWidget* parent)
+        : QWidget(parent) {
+        setObjectName(name);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 0, 0);
     }
+};
+
+// The status bar that holds the notifications.
+class AnnouncementBar : public Unseen {
+    Q_OBJECT
+
+public:
+    explicit AnnouncementBar(QWidget* parent)
+        : Unseen(QStringLiteral("Announcements"), parent) {}
+};
+
+// Read as a notification of its message.
+class Notification : public Unseen {
+    Q_OBJECT
+
+public:
+    Notification(const QString& message, QWidget* parent)
+        : Unseen(QStringLiteral("Notification"), parent)
+        , message_(message) {}
 
     const QString& Message() const { return message_; }
 
@@ -28,6 +48,12 @@ private:
 };
 
 namespace {
+
+class AnnouncementBarAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncementBarAccessible(AnnouncementBar* bar)
+        : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+};
 
 class NotificationAccessible : public QAccessibleWidget {
 public:
@@ -45,28 +71,22 @@ public:
 
 Announcer::Announcer(QWidget* window)
     : QObject(window)
-    , window_(window) {
+    , statusBar_(new AnnouncementBar(window)) {
+    InstallAccessibleFactory<AnnouncementBar, AnnouncementBarAccessible>();
     InstallAccessibleFactory<Notification, NotificationAccessible>();
-    withdrawal_.setSingleShot(true);
-    withdrawal_.setInterval(ShownMs);
-    connect(&withdrawal_, &QTimer::timeout, this, &Announcer::Withdraw);
-}
-
-Announcer::~Announcer() {
-    Withdraw();
+    statusBar_->show();
 }
 
 void Announcer::Announce(const QString& message) {
-    Withdraw();
-    shown_ = new Notification(message, window_);
-    shown_->show();
-    RaiseUiAutomationNotification(*window_, message);
-    withdrawal_.start();
+    auto* notification = new Notification(message, statusBar_);
+    notification->show();
+    RaiseUiAutomationNotification(*statusBar_, message);
+    QTimer::singleShot(ShownMs, notification, &QObject::deleteLater);
 }
 
-void Announcer::Withdraw() {
-    withdrawal_.stop();
-    delete shown_.data();
+QWidget* Announcer::Shown() const {
+    const auto shown = statusBar_->findChildren<Notification*>(Qt::FindDirectChildrenOnly);
+    return shown.isEmpty() ? nullptr : shown.back();
 }
 
 } // namespace tikora

@@ -202,9 +202,10 @@ TEST_F(SpinEditAccessibility, ItsSelectionOnEntryIsNotTold) {
 
 // --- Announcer --------------------------------------------------------------
 
-// Each message is a notification of its own, shown on the window with no
-// size and no focus; a newer one replaces it at once.
-TEST(AnnouncerAccessibility, EachMessageIsANotificationOfItsOwn) {
+// Each message is a notification of its own, inside a status bar on the
+// window, with no size and no focus; an older one stays for its moment, so
+// that a reader that asks late still finds its message.
+TEST(AnnouncerAccessibility, EachMessageIsANotificationOfItsOwnInAStatusBar) {
     QWidget window;
     window.resize(100, 50);
     window.show();
@@ -212,15 +213,21 @@ TEST(AnnouncerAccessibility, EachMessageIsANotificationOfItsOwn) {
     announcer.Announce(QStringLiteral("Black to move"));
     QPointer<QWidget> first = announcer.Shown();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->parentWidget(), &window);
-    EXPECT_TRUE(first->isVisible());
-    EXPECT_TRUE(first->size().isEmpty());
-    EXPECT_EQ(first->focusPolicy(), Qt::NoFocus);
+    QWidget* bar = first->parentWidget();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parentWidget(), &window);
+    EXPECT_EQ(AccessibleOf(bar)->role(), QAccessible::StatusBar);
+    for (QWidget* unseen : {first.data(), bar}) {
+        EXPECT_TRUE(unseen->isVisible());
+        EXPECT_TRUE(unseen->size().isEmpty());
+        EXPECT_EQ(unseen->focusPolicy(), Qt::NoFocus);
+    }
     EXPECT_EQ(AccessibleOf(first)->role(), QAccessible::Notification);
     EXPECT_EQ(AccessibleName(first), "Black to move");
-    announcer.Announce(QStringLiteral("White to move"));
-    EXPECT_EQ(first, nullptr) << "the older notification is gone";
-    EXPECT_EQ(AccessibleName(announcer.Shown()), "White to move");
+    announcer.Announce(QStringLiteral("Paused"));
+    EXPECT_EQ(AccessibleName(announcer.Shown()), "Paused");
+    ASSERT_NE(first, nullptr) << "the older notification stays for its moment";
+    EXPECT_EQ(AccessibleName(first), "Black to move") << "with its own message";
 }
 
 // --- A field adopted by a group ----------------------------------------------

@@ -2,7 +2,8 @@
 // platform's bridge reads it: every control named where the focus lands,
 // whose each clock is and which runs, the gauges' values, what the keys do
 // while the focus rests on the window, the notifications of each switch, run
-// change and F2, quiet between moves, and who ran out of time.
+// change, added time, low time, F1, F2 and F3, quiet between moves, and who
+// ran out of time.
 #include "../AccessibleEvents.h"
 #include "FormFixture.h"
 #include "ui/MessageBoxes.h"
@@ -14,6 +15,8 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
+#include <vector>
 
 namespace tikora::testing {
 namespace {
@@ -157,6 +160,17 @@ TEST_F(Accessibility, AGameIsQuietBetweenMovesYetCurrentWhenAsked) {
     }
 }
 
+// The messages announced since `events` began, oldest first.
+std::vector<QString> Announced(const AccessibleEvents& events) {
+    std::vector<QString> said;
+    for (const HeardEvent& event : events.All()) {
+        if (event.type == QAccessible::ObjectShow && event.object &&
+            AccessibleOf(event.object)->role() == QAccessible::Notification)
+            said.push_back(event.name);
+    }
+    return said;
+}
+
 // Each switch, each change of the run state and F2 are spoken as a
 // notification: shown on the window, drawing nothing, leaving the focus.
 TEST_F(Accessibility, SwitchesRunChangesAndF2AreAnnounced) {
@@ -164,26 +178,23 @@ TEST_F(Accessibility, SwitchesRunChangesAndF2AreAnnounced) {
         GTEST_SKIP() << "no platform accessibility";
     AccessibleEvents events;
     const auto announced = [&] {
-        const std::vector<HeardEvent>& all = events.All();
-        for (auto event = all.rbegin(); event != all.rend(); ++event) {
-            if (event->type == QAccessible::ObjectShow && event->object &&
-                AccessibleOf(event->object)->role() == QAccessible::Notification)
-                return event->name;
-        }
-        return QString();
+        const std::vector<QString> said = Announced(events);
+        return said.empty() ? QString() : said.back();
     };
     StartWithEnter();
     EXPECT_EQ(announced(), "Started, White to move");
     Ticks(10);
     Type(Qt::Key_A);
     EXPECT_EQ(announced(), "Black to move");
+    events.Clear();
     Type(Qt::Key_B);
-    EXPECT_EQ(announced(), "Black to move") << "the guard dropped that key: nothing to say";
+    EXPECT_TRUE(announced().isEmpty()) << "the guard dropped that key: nothing passed";
     Ticks(10);
     const QImage before = form->grab().toImage();
     QWidget* const focused = QApplication::focusWidget();
     Type(Qt::Key_F2);
-    EXPECT_EQ(announced(), "White 19 minutes 59 seconds, Black 19 minutes 59 seconds");
+    EXPECT_EQ(announced(),
+              "Black to move, White 19 minutes 59 seconds, Black 19 minutes 59 seconds, 0 moves");
     EXPECT_EQ(SideToMove(), Black) << "F2 does not switch";
     EXPECT_EQ(QApplication::focusWidget(), focused);
     EXPECT_EQ(form->grab().toImage(), before) << "the notification draws nothing";
@@ -195,11 +206,102 @@ TEST_F(Accessibility, SwitchesRunChangesAndF2AreAnnounced) {
     EXPECT_EQ(announced(), "Stopped");
     events.Clear();
     Type(Qt::Key_C);
-    EXPECT_TRUE(announced().isEmpty()) << "a key once stopped changes nothing worth saying";
+    EXPECT_TRUE(announced().isEmpty()) << "a key once stopped hands nothing over";
+}
+
+// A run change is announced before the focus it moves, so that a reader,
+// which speaks in turn, says the change first.
+TEST_F(Accessibility, ARunChangeIsAnnouncedBeforeTheFocusMoves) {
+    if (!AccessibleEvents::Available())
+        GTEST_SKIP() << "no platform accessibility";
+    AccessibleEvents events;
+    StartWithEnter();
+    ASSERT_EQ(QApplication::focusWidget(), form.get());
+    const std::vector<HeardEvent>& all = events.All();
+    const auto first = [&](auto&& is) {
+        return std::find_if(all.begin(), all.end(), is) - all.begin();
+    };
+    const auto told = first([](const HeardEvent& e) {
+        return e.type == QAccessible::ObjectShow && e.name == "Started, White to move";
+    });
+    const auto focus = first([&](const HeardEvent& e) {
+        return e.type == QAccessible::Focus && e.object == form.get();
+    });
+    ASSERT_LT(focus, static_cast<std::ptrdiff_t>(all.size()));
+    EXPECT_LT(told, focus);
+}
+
+// F1 tells the keys, F3 pauses and continues from anywhere; neither switches.
+TEST_F(Accessibility, F1TellsTheKeysAndF3PausesAndContinues) {
+    if (!AccessibleEvents::Available())
+        GTEST_SKIP() << "no platform accessibility";
+    AccessibleEvents events;
+    Type(Qt::Key_F3);
+    EXPECT_EQ(Announced(events).back(), "Stopped") << "nothing to pause";
+    StartWithEnter();
+    Ticks(10);
+    Type(Qt::Key_F1);
+    EXPECT_EQ(Announced(events).back(), QString::fromStdString(KeysHelp()));
+    Find<SpinEdit>("SpinEdit3")->setFocus(Qt::TabFocusReason);
+    Type(Qt::Key_F3);
+    EXPECT_EQ(Announced(events).back(), "Paused");
+    EXPECT_TRUE(form->Engine().Flags().Paused);
+    EXPECT_EQ(Focused(), Find<SpinEdit>("SpinEdit3")) << "the focus stays where it was";
+    Type(Qt::Key_F3);
+    EXPECT_EQ(Announced(events).back(), "Continued, White to move");
+    EXPECT_FALSE(form->Engine().Flags().Paused);
+    EXPECT_EQ(SideToMove(), White) << "function keys never switch";
+}
+
+// Space on the focused Pause button hands the move over and then pauses:
+// both are said, each in a notification of its own, neither emptied.
+TEST_F(Accessibility, SpaceOnPauseSaysTheSwitchAndThePause) {
+    if (!AccessibleEvents::Available())
+        GTEST_SKIP() << "no platform accessibility";
+    StartWithEnter();
+    Ticks(10);
+    Find<Button>("Button4")->setFocus(Qt::TabFocusReason);
+    AccessibleEvents events;
+    Type(Qt::Key_Space);
+    EXPECT_EQ(Announced(events), (std::vector<QString>{"Black to move", "Paused"}));
+    for (QWidget* shown : form->findChildren<QWidget*>("Notification")) {
+        EXPECT_FALSE(AccessibleName(shown).isEmpty());
+    }
+}
+
+// The added time is told at the move that grants it; low time is told as
+// the running clock falls to 1 minute, 30 and 10 seconds, once each.
+TEST_F(Accessibility, AddedTimeAndLowTimeAreTold) {
+    if (!AccessibleEvents::Available())
+        GTEST_SKIP() << "no platform accessibility";
+    form->SetFieldValue(TimeControlRole::StartTime, 2);
+    form->SetUseAddedTime(true);
+    form->SetFieldValue(TimeControlRole::AddedTimeMoves, 10);
+    form->SetFieldValue(TimeControlRole::AddedTime, 1);
+    Start();
+    AccessibleEvents events;
+    for (int move = 0; move < 19; ++move) {
+        Ticks(11);
+        Type(Qt::Key_A);
+    }
+    EXPECT_EQ(Announced(events).back(), "Black to move");
+    Ticks(11);
+    Type(Qt::Key_A);
+    EXPECT_EQ(Announced(events).back(), "White to move, both clocks get 1 minute");
+    events.Clear();
+    Ticks(TimeLeft(White) - 600);
+    EXPECT_EQ(Announced(events), std::vector<QString>{"White, 1 minute left"});
+    Ticks(300);
+    Ticks(200);
+    Ticks(50);
+    EXPECT_EQ(Announced(events),
+              (std::vector<QString>{"White, 1 minute left", "White, 30 seconds left",
+                                    "White, 10 seconds left"}));
 }
 
 // After Enter on Start the focus rests on the window, where every key hands
-// the move over: the window says so, and says it afresh after each switch.
+// the move over: the window says so, and says it afresh after each switch;
+// its description is both times as they stand, and nothing of the keys.
 TEST_F(Accessibility, TheFocusOnTheWindowSaysWhatTheKeysDo) {
     if (!AccessibleEvents::Available())
         GTEST_SKIP() << "no platform accessibility";
@@ -209,14 +311,11 @@ TEST_F(Accessibility, TheFocusOnTheWindowSaysWhatTheKeysDo) {
     StartWithEnter();
     ASSERT_EQ(QApplication::focusWidget(), form.get());
     EXPECT_EQ(FocusedName(), "Tikora, any key hands the move to Black");
-    const QString description = AccessibleOf(form.get())->text(QAccessible::Description);
-    EXPECT_TRUE(description.startsWith("White 20 minutes, Black 20 minutes. "))
-        << description.toStdString();
-    EXPECT_NE(description.indexOf("hands the move to the other"), -1);
+    EXPECT_EQ(AccessibleOf(form.get())->text(QAccessible::Description),
+              "White 20 minutes, Black 20 minutes");
     Ticks(10);
-    EXPECT_TRUE(AccessibleOf(form.get())
-                    ->text(QAccessible::Description)
-                    .startsWith("White 19 minutes 59 seconds, Black 20 minutes. "))
+    EXPECT_EQ(AccessibleOf(form.get())->text(QAccessible::Description),
+              "White 19 minutes 59 seconds, Black 20 minutes")
         << "the description is current whenever it is read";
     const std::vector<HeardEvent> focus = events.Of(form.get(), QAccessible::Focus);
     ASSERT_EQ(focus.size(), 1u);
@@ -227,6 +326,8 @@ TEST_F(Accessibility, TheFocusOnTheWindowSaysWhatTheKeysDo) {
     Ticks(1);
     EXPECT_EQ(FocusedName(), "Tikora, any key hands the move to White");
     EXPECT_FALSE(events.Of(form.get(), QAccessible::NameChanged).empty());
+    Type(Qt::Key_F3);
+    EXPECT_EQ(FocusedName(), "Tikora, paused") << "a key hands nothing over during a pause";
 
     Type(Qt::Key_Tab);
     EXPECT_EQ(AccessibleName(form.get()), "Tikora") << "a control has the focus again";
