@@ -241,7 +241,7 @@ TEST_F(Accessibility, F1TellsTheKeysAndF3PausesAndContinues) {
     StartWithEnter();
     Ticks(10);
     Type(Qt::Key_F1);
-    EXPECT_EQ(Announced(events).back(), QString::fromStdString(KeysHelp()));
+    EXPECT_EQ(Announced(events).back(), QString::fromStdString(KeysHelp().english));
     Find<SpinEdit>("SpinEdit3")->setFocus(Qt::TabFocusReason);
     Type(Qt::Key_F3);
     EXPECT_EQ(Announced(events).back(), "Paused");
