@@ -2,6 +2,126 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <extracomment>A side and the time on its clock, as the read-out shows it, or as a warning of low time says it: &quot;White, 00:20:00 left&quot;, &quot;Black, 30 seconds left&quot;.</extracomment>
+        <translation>%1, noch %2</translation>
+    </message>
+    <message>
+        <source>%1, running</source>
+        <extracomment>A clock panel&apos;s name, when that side&apos;s clock runs.</extracomment>
+        <translation>%1, läuft</translation>
+    </message>
+    <message>
+        <source>%1, paused</source>
+        <extracomment>A clock panel&apos;s name, when that side&apos;s clock is paused.</extracomment>
+        <translation>%1, pausiert</translation>
+    </message>
+    <message>
+        <source>%1, to move</source>
+        <extracomment>A clock panel&apos;s name, the side to move while the game is stopped.</extracomment>
+        <translation>%1, am Zug</translation>
+    </message>
+    <message>
+        <source>%1&apos;s time used</source>
+        <extracomment>The gauge of the share of its time a side has used.</extracomment>
+        <translation>%1, verbrauchte Zeit</translation>
+    </message>
+    <message>
+        <source>%1 to move</source>
+        <extracomment>Said first at every switch, at blitz pace: keep it short, the side early.</extracomment>
+        <translation>%1 am Zug</translation>
+    </message>
+    <message>
+        <source>Tikora, paused</source>
+        <translation>Tikora, pausiert</translation>
+    </message>
+    <message>
+        <source>Tikora, stopped</source>
+        <translation>Tikora, gestoppt</translation>
+    </message>
+    <message>
+        <source>Tikora, any key hands the move to %1</source>
+        <extracomment>The window&apos;s name while a clock runs: any key now hands the move to that side.</extracomment>
+        <translation>Tikora, jede Taste gibt %1 den Zug</translation>
+    </message>
+    <message>
+        <source>While a clock runs, every key that types a character, Enter and Space among them, hands the move to the other player. %1 says the times, %2 pauses and continues, %3 says these keys. From the window, Shift+Tab goes to the buttons.</source>
+        <extracomment>%1, %2 and %3 are the keys&apos; names: F2, F3, F1.</extracomment>
+        <translation>Solange eine Uhr läuft, gibt jede Taste, die ein Zeichen schreibt, auch die Eingabetaste und die Leertaste, den Zug an den anderen Spieler ab. %1 sagt die Zeiten, %2 pausiert und setzt fort, %3 sagt diese Tasten. Vom Fenster aus führt Umschalt+Tab zu den Schaltflächen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>White %1, Black %2</source>
+        <extracomment>Both clocks&apos; times, spoken: &quot;White 19 minutes 58 seconds, Black 20 minutes&quot;.</extracomment>
+        <translation>Weiß %1, Schwarz %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move(s)</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, both clocks get %2</source>
+        <extracomment>%1 is the side to move (&quot;White to move&quot;), %2 the time both clocks are given.</extracomment>
+        <translation>%1, beide Uhren bekommen %2</translation>
+    </message>
+    <message>
+        <source>Started, %1 to move</source>
+        <extracomment>%1 is the side to move.</extracomment>
+        <translation>Gestartet, %1 am Zug</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Continued, %1 to move</source>
+        <extracomment>%1 is the side to move.</extracomment>
+        <translation>Fortgesetzt, %1 am Zug</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>%1&apos;s time ran out.</source>
+        <extracomment>Read with the time-out box, whose own text does not say whose time it was.</extracomment>
+        <translation>%1: Zeit abgelaufen.</translation>
+    </message>
+</context>
+<context>
     <name>ClockDisplay</name>
     <message>
         <source>Black To Play</source>
@@ -30,12 +150,6 @@
         <translation>Zeigt die Version an und beendet das Programm.</translation>
     </message>
     <message>
-        <source>A chess clock for two players sharing one computer.
-Qt&apos;s own options, such as -display, -platform and -style, are accepted too.</source>
-        <translation>Eine Schachuhr für zwei Spieler an einem gemeinsamen Computer.
-Auch Qts eigene Optionen wie -display, -platform und -style werden angenommen.</translation>
-    </message>
-    <message>
         <source>write error</source>
         <translation>Schreibfehler</translation>
     </message>
@@ -50,6 +164,18 @@ Auch Qts eigene Optionen wie -display, -platform und -style werden angenommen.</
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>„%1 --help“ gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>A chess clock for two players sharing one computer.
+While a clock runs, any key that types a character hands the move over.
+F3 pauses and continues; with a screen reader, F1 says the keys and F2 the times.
+From the window, Shift+Tab goes to the buttons.
+Qt&apos;s own options, such as -display, -platform and -style, are accepted too.</source>
+        <translation>Eine Schachuhr für zwei Spieler an einem gemeinsamen Computer.
+Solange eine Uhr läuft, gibt jede Taste, die ein Zeichen schreibt, den Zug ab.
+F3 pausiert und setzt fort; mit einem Bildschirmleser sagt F1 die Tasten und F2 die Zeiten.
+Vom Fenster aus führt Umschalt+Tab zu den Schaltflächen.
+Auch Qts eigene Optionen wie -display, -platform und -style werden angenommen.</translation>
     </message>
 </context>
 <context>
