@@ -140,6 +140,25 @@
     </message>
 </context>
 <context>
+    <name>ClockSettings</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid whole number for %2 in %3; %4 stays %5</source>
+        <translation>„%1“ ist keine gültige ganze Zahl für %2 in %3; %4 bleibt %5</translation>
+    </message>
+    <message>
+        <source>the time control was not saved: there is no folder for %1 (%2)</source>
+        <translation>die Zeitkontrolle wurde nicht gespeichert: es gibt keinen Ordner für %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the time control was not saved in %1: %2</source>
+        <translation>die Zeitkontrolle wurde nicht in %1 gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be made: </source>
+        <translation>der Ordner ließ sich nicht anlegen: </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and exits.</source>
@@ -179,6 +198,25 @@ Auch Qts eigene Optionen wie -display, -platform und -style werden angenommen.</
     </message>
 </context>
 <context>
+    <name>IniFile</name>
+    <message>
+        <source>The path holds no regular file that the clock may read</source>
+        <translation>Unter dem Pfad liegt keine reguläre Datei, die die Uhr lesen darf</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, of which only the start is read</source>
+        <translation>Die Datei ist größer als %1 Bytes, von denen nur der Anfang gelesen wird</translation>
+    </message>
+    <message>
+        <source>A name or value cannot stand on one line as itself</source>
+        <translation>Ein Name oder Wert kann nicht unverändert auf einer Zeile stehen</translation>
+    </message>
+    <message>
+        <source>The file would grow past %1 bytes</source>
+        <translation>Die Datei würde größer als %1 Bytes</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Time&apos;s Out !</source>
@@ -187,6 +225,48 @@ Auch Qts eigene Optionen wie -display, -platform und -style werden angenommen.</
     <message>
         <source>Timer</source>
         <translation>Schachuhr</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPlace</name>
+    <message>
+        <source>the local application data folder is not known</source>
+        <translation>der Ordner der lokalen Anwendungsdaten ist unbekannt</translation>
+    </message>
+    <message>
+        <source>XDG_CONFIG_HOME is not valid UTF-8</source>
+        <translation>XDG_CONFIG_HOME ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>HOME is not set to a folder below the filesystem&apos;s root</source>
+        <translation>HOME nennt keinen Ordner unterhalb der Wurzel des Dateisystems</translation>
+    </message>
+    <message>
+        <source>HOME is not valid UTF-8</source>
+        <translation>HOME ist kein gültiges UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControl</name>
+    <message>
+        <source>the start time</source>
+        <translation>die Bedenkzeit</translation>
+    </message>
+    <message>
+        <source>the added time</source>
+        <translation>die Zusatzzeit</translation>
+    </message>
+    <message>
+        <source>the move count</source>
+        <translation>die Zugzahl</translation>
+    </message>
+    <message>
+        <source>the increment</source>
+        <translation>die Zeit pro Zug</translation>
+    </message>
+    <message>
+        <source>the added-time option</source>
+        <translation>die Zusatzzeit-Option</translation>
     </message>
 </context>
 <context>

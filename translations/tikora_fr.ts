@@ -140,6 +140,25 @@
     </message>
 </context>
 <context>
+    <name>ClockSettings</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid whole number for %2 in %3; %4 stays %5</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide pour %2 dans %3&#xa0;; %4 reste %5</translation>
+    </message>
+    <message>
+        <source>the time control was not saved: there is no folder for %1 (%2)</source>
+        <translation>la cadence n’a pas été enregistrée&#xa0;: il n’y a pas de dossier pour %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the time control was not saved in %1: %2</source>
+        <translation>la cadence n’a pas été enregistrée dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be made: </source>
+        <translation>le dossier n’a pas pu être créé&#xa0;: </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and exits.</source>
@@ -179,6 +198,25 @@ Les options propres à Qt, comme -display, -platform et -style, sont aussi accep
     </message>
 </context>
 <context>
+    <name>IniFile</name>
+    <message>
+        <source>The path holds no regular file that the clock may read</source>
+        <translation>Le chemin ne mène à aucun fichier ordinaire que la pendule puisse lire</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, of which only the start is read</source>
+        <translation>Le fichier dépasse %1 octets, dont seul le début est lu</translation>
+    </message>
+    <message>
+        <source>A name or value cannot stand on one line as itself</source>
+        <translation>Un nom ou une valeur ne peut tenir tel quel sur une ligne</translation>
+    </message>
+    <message>
+        <source>The file would grow past %1 bytes</source>
+        <translation>Le fichier dépasserait %1 octets</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Time&apos;s Out !</source>
@@ -187,6 +225,48 @@ Les options propres à Qt, comme -display, -platform et -style, sont aussi accep
     <message>
         <source>Timer</source>
         <translation>Pendule</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPlace</name>
+    <message>
+        <source>the local application data folder is not known</source>
+        <translation>le dossier des données locales des applications est inconnu</translation>
+    </message>
+    <message>
+        <source>XDG_CONFIG_HOME is not valid UTF-8</source>
+        <translation>XDG_CONFIG_HOME n’est pas de l’UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>HOME is not set to a folder below the filesystem&apos;s root</source>
+        <translation>HOME ne désigne aucun dossier sous la racine du système de fichiers</translation>
+    </message>
+    <message>
+        <source>HOME is not valid UTF-8</source>
+        <translation>HOME n’est pas de l’UTF-8 valide</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControl</name>
+    <message>
+        <source>the start time</source>
+        <translation>le temps initial</translation>
+    </message>
+    <message>
+        <source>the added time</source>
+        <translation>le temps ajouté</translation>
+    </message>
+    <message>
+        <source>the move count</source>
+        <translation>le nombre de coups</translation>
+    </message>
+    <message>
+        <source>the increment</source>
+        <translation>l’incrément</translation>
+    </message>
+    <message>
+        <source>the added-time option</source>
+        <translation>l’option du temps ajouté</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // system's language. The program runs once for each locale it is tested in
 // (TIKORA_TEST_LANG): German and French, where every text is translated, and
 // the C and English locales, where every text is the clock's own English.
+#include "../../settings/TestFiles.h"
 #include "../AccessibleEvents.h"
 #include "../form/FormFixture.h"
 #include "ui/MessageBoxes.h"
@@ -269,6 +270,25 @@ TEST_F(Translations, TimeOutBox) {
     buttons.sort();
     EXPECT_EQ(buttons.join(u'|'),
               (Words{"Cancel|OK", "Abbrechen|OK", "Annuler|OK"}.InSystemLanguage()));
+}
+
+// The settings' complaint, shown in a box once the window stands, names the
+// field in the player's language too; the key and the file keep their names.
+TEST_F(Translations, SettingsErrorBox) {
+    form.reset();
+    WriteAll(SettingsPath(), "[Default]\nBasetime=abc\n");
+    boxes.Expect({QStringLiteral("Tikora"), {}, QMessageBox::Ok, {}});
+    Open();
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(
+        boxes.Seen().front().text,
+        (Words{"'abc' is not a valid whole number for Basetime in Varnel.ini; the start time "
+               "stays 20.",
+               "„abc“ ist keine gültige ganze Zahl für Basetime in Varnel.ini; die Bedenkzeit "
+               "bleibt 20.",
+               "«\u00a0abc\u00a0» n’est pas un nombre entier valide pour Basetime dans "
+               "Varnel.ini\u00a0; le temps initial reste 20."}
+             .InSystemLanguage()));
 }
 
 // Qt's own menu, in Qt's own translation.
