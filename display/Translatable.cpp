@@ -8,8 +8,8 @@ Phrase Literal(std::string text) {
     return Phrase{.text = {}, .parts = {}, .english = std::move(text)};
 }
 
-// %1 to %9, each replaced in one pass, so that a part's own text is never
-// read for placeholders, as QString::arg replaces them.
+// %1 to %9, each replaced in one pass, as QString::arg with several
+// arguments does: a part's own text is never read for placeholders.
 Phrase Composed(const char* context, const char* source, std::vector<Phrase> parts) {
     std::string english;
     for (const char* at = source; *at != '\0'; ++at) {
