@@ -117,4 +117,4 @@ unset DBUS_SESSION_BUS_ADDRESS
 echo "window_bench children, $seconds s each from $settle s after Start, $rounds rounds in turn, under Xvfb"
 phase "without a screen reader (no session bus, no accessibility bus)"
 start_orca
-phase "with Orca $(orca --version | head -n 1) listening (speech to a file)"
+phase "with Orca $(orca --version | head -n 1) listening (a voice as slow as espeak-ng, speech to a file)"

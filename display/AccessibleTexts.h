@@ -1,7 +1,9 @@
 // What assistive technology (a screen reader, a braille display) is told of
 // the clock, as plain texts: whose each read-out, gauge and block is, which
 // clock runs, what the keys do, who ran out of time, and the short messages
-// spoken as the game goes: the switch, the run state's changes, both times.
+// spoken as the game goes: the switch, the run state's changes, the added
+// time, low time, both times and the keys. Each message says first what a
+// player most needs, since a screen reader's next key may cut it.
 //
 // Nothing here knows of widgets; the window hands these texts to Qt's
 // accessibility as names and descriptions, in the system's language: each is

@@ -4,13 +4,15 @@
 # that display, in this order: a home with its own XDG folders and settings
 # kept in memory, a session bus, the accessibility bus on it, a speech server
 # whose one voice takes as long as espeak-ng to say each text and writes it
-# to a file, and Orca with its debug log. Nothing of the contributor's (display, buses, settings, sound) is used,
-# and everything is a job of the test, ended by x11.sh's clean-up.
+# to a file, and Orca with its debug log. Nothing of the contributor's
+# (display, buses, settings, sound) is used, and everything is a job of the
+# test, ended by x11.sh's clean-up.
 #
 # What Orca speaks is read from what reaches the voice, each utterance as
-# Orca sends it, on a line of its own with the time it began to be said;
-# Orca's debug log, which says the same in its "SPEECH OUTPUT" lines but
-# reaches its file only in blocks, is kept to tell why a test failed.
+# Orca sends it, on a line of its own with the time it began to be said, and
+# when it ended; Orca's debug log, which says the same in its "SPEECH
+# OUTPUT" lines but reaches its file only in blocks, tells when Orca stopped
+# its speech, and why a test failed.
 set -euo pipefail
 # shellcheck disable=SC2154 # work is x11.sh's
 
