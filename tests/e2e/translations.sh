@@ -177,7 +177,10 @@ done
 for locale in "${locales[@]}"; do
     LANG=$locale "$exe" --help >"$work/help" 2>&1 || fail "--help in $locale: $(cat "$work/help")"
     if ! grep -q "^$(words "$locale" Aufruf Utilisation Usage)" "$work/help" ||
-        ! grep -q "$(words "$locale" "Zeigt diese Hilfe an" "Affiche cette aide" "Shows this help")" "$work/help"; then
+        ! grep -q "$(words "$locale" "Zeigt diese Hilfe an" "Affiche cette aide" "Shows this help")" "$work/help" ||
+        ! grep -Fxq "$(words "$locale" "Vom Fenster aus führt Umschalt+Tab zu den Schaltflächen." \
+            "Depuis la fenêtre, Maj+Tab mène aux boutons." "From the window, Shift+Tab goes to the buttons.")" \
+            "$work/help"; then
         fail "--help in $locale: $(cat "$work/help")"
     fi
     status=0
