@@ -11,6 +11,12 @@
 #include <cstdint>
 #include <string_view>
 
+// Marks a meaning for Qt's translators, who find it by this name, Qt's own;
+// the settings translate it where a message names the field.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace tikora {
 
 enum class TimeControlRole { StartTime, AddedTime, AddedTimeMoves, Increment, UseAddedTime };
@@ -23,19 +29,23 @@ struct TimeControlField {
     std::int32_t maximum;
     std::int32_t step;
     std::int32_t designValue; // the check box: 1 checked, 0 not
-    std::string_view meaning; // the field as messages name it
+    std::string_view meaning; // the field as messages name it, in English
 
     constexpr bool IsCheckBox() const { return role == TimeControlRole::UseAddedTime; }
 };
 
 // In the order the settings file reads and writes them.
 inline constexpr std::array<TimeControlField, 5> TimeControlFields{{
-    {TimeControlRole::StartTime, "Basetime", "Basetime", 1, 600, 1, 20, "the start time"},
-    {TimeControlRole::AddedTime, "Addtime", "Addtime", 0, 300, 1, 10, "the added time"},
+    {TimeControlRole::StartTime, "Basetime", "Basetime", 1, 600, 1, 20,
+     QT_TRANSLATE_NOOP("TimeControl", "the start time")},
+    {TimeControlRole::AddedTime, "Addtime", "Addtime", 0, 300, 1, 10,
+     QT_TRANSLATE_NOOP("TimeControl", "the added time")},
     {TimeControlRole::AddedTimeMoves, "AddtimeMoves", "AddtimeMoves", 10, 100, 10, 40,
-     "the move count"},
-    {TimeControlRole::Increment, "Movetime", "Movetime", 0, 300, 1, 0, "the increment"},
-    {TimeControlRole::UseAddedTime, "Usetime", "usetime", 0, 1, 1, 0, "the added-time option"},
+     QT_TRANSLATE_NOOP("TimeControl", "the move count")},
+    {TimeControlRole::Increment, "Movetime", "Movetime", 0, 300, 1, 0,
+     QT_TRANSLATE_NOOP("TimeControl", "the increment")},
+    {TimeControlRole::UseAddedTime, "Usetime", "usetime", 0, 1, 1, 0,
+     QT_TRANSLATE_NOOP("TimeControl", "the added-time option")},
 }};
 
 constexpr const TimeControlField& FieldOf(TimeControlRole role) {

@@ -2,132 +2,177 @@
 
 #include "ClockDisplay.h"
 
+#include <utility>
+
 namespace tikora {
+namespace {
 
-std::string_view SideName(std::uint16_t side) {
-    return side == White ? "White" : "Black";
+// What every source here is marked with and translated under.
+constexpr char Context[] = "AccessibleTexts";
+
+Phrase Text(const char* source, std::vector<Phrase> parts = {}) {
+    return Composed(Context, source, std::move(parts));
 }
 
-std::string ReadOutName(std::uint16_t side, std::int32_t timeLeft) {
-    return std::string(SideName(side)) + ", " + TimeText(timeLeft) + " left";
+// "1 hour", "2 minutes": a count and its unit, in English a plain "s" more.
+Phrase Count(std::int32_t count, const char* source, std::string_view unit) {
+    return Counted(Context, source, count,
+                   std::to_string(count) + " " + std::string(unit) + (count == 1 ? "" : "s"));
 }
 
-std::string PanelName(std::uint16_t side, const ClockState& state, RunState run) {
-    std::string name = ReadOutName(side, state.TimeLeft[side]);
+// The parts as a list, in every language the same: unmarked, so never
+// translated.
+Phrase CommaList(std::vector<Phrase> parts) {
+    static constexpr const char* Lists[] = {"%1", "%1, %2", "%1, %2, %3"};
+    const char* list = Lists[parts.size() - 1];
+    return Text(list, std::move(parts));
+}
+
+} // namespace
+
+Phrase SideName(std::uint16_t side) {
+    return side == White ? Text(QT_TRANSLATE_NOOP("AccessibleTexts", "White"))
+                         : Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Black"));
+}
+
+Phrase ReadOutName(std::uint16_t side, std::int32_t timeLeft) {
+    //: A side and the time on its clock, as the read-out shows it, or as a
+    //: warning of low time says it: "White, 00:20:00 left", "Black, 30 seconds left".
+    return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1, %2 left"),
+                {SideName(side), Literal(TimeText(timeLeft))});
+}
+
+Phrase PanelName(std::uint16_t side, const ClockState& state, RunState run) {
+    Phrase name = ReadOutName(side, state.TimeLeft[side]);
     if (side != state.SideToMove) {
         return name;
     }
     switch (run) {
     case RunState::Running:
-        return name + ", running";
+        //: A clock panel's name, when that side's clock runs.
+        return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1, running"), {std::move(name)});
     case RunState::Paused:
-        return name + ", paused";
+        //: A clock panel's name, when that side's clock is paused.
+        return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1, paused"), {std::move(name)});
     case RunState::Stopped:
         break;
     }
-    return name + ", to move";
+    //: A clock panel's name, the side to move while the game is stopped.
+    return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1, to move"), {std::move(name)});
 }
 
-std::string GaugeName(std::uint16_t side) {
-    return std::string(SideName(side)) + "'s time used";
+Phrase GaugeName(std::uint16_t side) {
+    //: The gauge of the share of its time a side has used.
+    return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1's time used"), {SideName(side)});
 }
 
-std::string TurnBlockName(std::uint16_t side) {
-    return std::string(SideName(side)) + " to move";
+Phrase TurnBlockName(std::uint16_t side) {
+    //: Said first at every switch, at blitz pace: keep it short, the side early.
+    return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1 to move"), {SideName(side)});
 }
 
-std::string WindowKeysName(const ClockState& state, RunState run) {
+Phrase WindowKeysName(const ClockState& state, RunState run) {
     switch (run) {
     case RunState::Running:
         break;
     case RunState::Paused:
-        return "Tikora, paused";
+        return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Tikora, paused"));
     case RunState::Stopped:
-        return "Tikora, stopped";
+        return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Tikora, stopped"));
     }
     const auto other = static_cast<std::uint16_t>(1 - state.SideToMove);
-    return "Tikora, any key hands the move to " + std::string(SideName(other));
+    //: The window's name while a clock runs: any key now hands the move to that side.
+    return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Tikora, any key hands the move to %1"),
+                {SideName(other)});
 }
 
-std::string WindowKeysDescription(const ClockState& state) {
+Phrase WindowKeysDescription(const ClockState& state) {
     return BothTimes(state);
 }
 
-std::string KeysHelp() {
-    return "While a clock runs, every key that types a character, Enter and Space among them, "
-           "hands the move to the other player. " +
-           std::string(TimesKeyName) + " says the times, " + std::string(PauseKeyName) +
-           " pauses and continues, " + std::string(HelpKeyName) +
-           " says these keys. From the window, Shift+Tab goes to the buttons.";
+Phrase KeysHelp() {
+    //: %1, %2 and %3 are the keys' names: F2, F3, F1.
+    return Text(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                  "While a clock runs, every key that types a character, Enter "
+                                  "and Space among them, hands the move to the other player. "
+                                  "%1 says the times, %2 pauses and continues, %3 says these "
+                                  "keys. From the window, Shift+Tab goes to the buttons."),
+                {Literal(std::string(TimesKeyName)), Literal(std::string(PauseKeyName)),
+                 Literal(std::string(HelpKeyName))});
 }
 
-namespace {
-
-// "1 hour", "2 minutes": a count and its unit.
-std::string Count(std::int32_t count, std::string_view unit) {
-    return std::to_string(count) + " " + std::string(unit) + (count == 1 ? "" : "s");
-}
-
-} // namespace
-
-std::string SpokenTime(std::int32_t tenths) {
+Phrase SpokenTime(std::int32_t tenths) {
     const std::int32_t seconds = tenths > 0 ? tenths / TenthsPerSecond : 0;
     const std::int32_t hours = seconds / 3600;
     const std::int32_t minutes = seconds / 60 % 60;
-    std::string spoken;
-    const auto add = [&spoken](std::int32_t count, std::string_view unit) {
-        spoken += (spoken.empty() ? "" : " ") + Count(count, unit);
-    };
+    std::vector<Phrase> units;
     if (hours > 0) {
-        add(hours, "hour");
+        units.push_back(Count(hours, QT_TRANSLATE_N_NOOP("AccessibleTexts", "%n hour(s)"), "hour"));
     }
     if (minutes > 0) {
-        add(minutes, "minute");
+        units.push_back(
+            Count(minutes, QT_TRANSLATE_N_NOOP("AccessibleTexts", "%n minute(s)"), "minute"));
     }
-    if (seconds % 60 > 0 || spoken.empty()) {
-        add(seconds % 60, "second");
+    if (seconds % 60 > 0 || units.empty()) {
+        units.push_back(
+            Count(seconds % 60, QT_TRANSLATE_N_NOOP("AccessibleTexts", "%n second(s)"), "second"));
     }
-    return spoken;
+    // "19 minutes 58 seconds": the units side by side, in every language.
+    static constexpr const char* Times[] = {"%1", "%1 %2", "%1 %2 %3"};
+    const char* time = Times[units.size() - 1];
+    return Text(time, std::move(units));
 }
 
-std::string BothTimes(const ClockState& state) {
-    return "White " + SpokenTime(state.TimeLeft[White]) + ", Black " +
-           SpokenTime(state.TimeLeft[Black]);
+Phrase BothTimes(const ClockState& state) {
+    //: Both clocks' times, spoken: "White 19 minutes 58 seconds, Black 20 minutes".
+    return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "White %1, Black %2"),
+                {SpokenTime(state.TimeLeft[White]), SpokenTime(state.TimeLeft[Black])});
 }
 
-std::string TimesAnnouncement(const ClockState& state) {
-    return SwitchAnnouncement(state) + ", " + BothTimes(state) + ", " +
-           Count(state.MoveCount, "move");
+Phrase TimesAnnouncement(const ClockState& state) {
+    return CommaList(
+        {SwitchAnnouncement(state), BothTimes(state),
+         Count(state.MoveCount, QT_TRANSLATE_N_NOOP("AccessibleTexts", "%n move(s)"), "move")});
 }
 
-std::string SwitchAnnouncement(const ClockState& state) {
+Phrase SwitchAnnouncement(const ClockState& state) {
     return TurnBlockName(state.SideToMove);
 }
 
-std::string AddedTimeAnnouncement(const ClockState& state, std::int32_t addedTenths) {
-    return SwitchAnnouncement(state) + ", both clocks get " + SpokenTime(addedTenths);
+Phrase AddedTimeAnnouncement(const ClockState& state, std::int32_t addedTenths) {
+    //: %1 is the side to move ("White to move"), %2 the time both clocks are given.
+    return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1, both clocks get %2"),
+                {SwitchAnnouncement(state), SpokenTime(addedTenths)});
 }
 
-std::string LowTimeAnnouncement(std::uint16_t side, std::int32_t thresholdTenths) {
-    return std::string(SideName(side)) + ", " + SpokenTime(thresholdTenths) + " left";
+Phrase LowTimeAnnouncement(std::uint16_t side, std::int32_t thresholdTenths) {
+    return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1, %2 left"),
+                {SideName(side), SpokenTime(thresholdTenths)});
 }
 
-std::string RunChangeAnnouncement(RunChange change, const ClockState& state) {
+// The side is told apart from the change's name, which comes first, so that
+// a language may shape the rest of the sentence round the side.
+Phrase RunChangeAnnouncement(RunChange change, const ClockState& state) {
     switch (change) {
     case RunChange::Started:
-        return "Started, " + TurnBlockName(White); // Start gives White the move
+        //: %1 is the side to move.
+        return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Started, %1 to move"),
+                    {SideName(White)}); // Start gives White the move
     case RunChange::Paused:
-        return "Paused";
+        return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Paused"));
     case RunChange::Continued:
-        return "Continued, " + SwitchAnnouncement(state);
+        //: %1 is the side to move.
+        return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Continued, %1 to move"),
+                    {SideName(state.SideToMove)});
     case RunChange::Stopped:
         break;
     }
-    return "Stopped";
+    return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Stopped"));
 }
 
-std::string TimeOutDescription(std::uint16_t side) {
-    return std::string(SideName(side)) + "'s time ran out.";
+Phrase TimeOutDescription(std::uint16_t side) {
+    //: Read with the time-out box, whose own text does not say whose time it was.
+    return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1's time ran out."), {SideName(side)});
 }
 
 } // namespace tikora

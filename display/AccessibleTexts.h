@@ -6,10 +6,12 @@
 // player most needs, since a screen reader's next key may cut it.
 //
 // Nothing here knows of widgets; the window hands these texts to Qt's
-// accessibility as names and descriptions.
+// accessibility as names and descriptions, in the system's language: each is
+// a Phrase (display/Translatable.h), its English as the comments show.
 #pragma once
 
 #include "clock/ClockState.h"
+#include "display/Translatable.h"
 
 #include <cstdint>
 #include <string>
@@ -18,30 +20,30 @@
 namespace tikora {
 
 // "White" for side 0, "Black" for side 1.
-std::string_view SideName(std::uint16_t side);
+Phrase SideName(std::uint16_t side);
 
 // "White, 00:20:00 left": a read-out names its side before its time.
-std::string ReadOutName(std::uint16_t side, std::int32_t timeLeft);
+Phrase ReadOutName(std::uint16_t side, std::int32_t timeLeft);
 
 // A clock panel: its read-out's name, and for the side to move whether its
 // clock runs: "White, 00:19:58 left, running" (", paused" during a pause,
 // ", to move" while the game is stopped).
-std::string PanelName(std::uint16_t side, const ClockState& state, RunState run);
+Phrase PanelName(std::uint16_t side, const ClockState& state, RunState run);
 
 // "White's time used": the gauge, whose value is the used share in percent.
-std::string GaugeName(std::uint16_t side);
+Phrase GaugeName(std::uint16_t side);
 
 // "White to move": the block that shows only under the side to move.
-std::string TurnBlockName(std::uint16_t side);
+Phrase TurnBlockName(std::uint16_t side);
 
 // While the focus rests on the window itself, its name says what a key does
 // there: "Tikora, any key hands the move to Black" while a clock runs;
 // during a pause and once stopped a key hands nothing over: "Tikora,
 // paused", "Tikora, stopped".
-std::string WindowKeysName(const ClockState& state, RunState run);
+Phrase WindowKeysName(const ClockState& state, RunState run);
 // Both times, all a player needs beside the name whenever the focus lands
 // on the window; the keys are told on demand, by KeysHelp.
-std::string WindowKeysDescription(const ClockState& state);
+Phrase WindowKeysDescription(const ClockState& state);
 
 // The keys that type no character and so never hand the move over: the one
 // that tells the keys, the one that speaks both times, the one that pauses
@@ -51,40 +53,40 @@ inline constexpr std::string_view TimesKeyName = "F2";
 inline constexpr std::string_view PauseKeyName = "F3";
 
 // What the keys do, said at HelpKeyName.
-std::string KeysHelp();
+Phrase KeysHelp();
 
 // A time in whole seconds, as the read-out shows it, in words a speech
 // synthesizer reads well: "19 minutes 58 seconds", "1 hour 5 seconds",
 // "20 minutes", "0 seconds". A time below zero is "0 seconds".
-std::string SpokenTime(std::int32_t tenths);
+Phrase SpokenTime(std::int32_t tenths);
 
 // "White 19 minutes 58 seconds, Black 20 minutes": both clocks, White first.
-std::string BothTimes(const ClockState& state);
+Phrase BothTimes(const ClockState& state);
 
 // What TimesKeyName says: the side to move first, then both times and the
 // full moves played, as the move counter shows them: "Black to move, White
 // 19 minutes 58 seconds, Black 20 minutes, 0 moves".
-std::string TimesAnnouncement(const ClockState& state);
+Phrase TimesAnnouncement(const ClockState& state);
 
 // What a switch says: the side now to move, "Black to move".
-std::string SwitchAnnouncement(const ClockState& state);
+Phrase SwitchAnnouncement(const ClockState& state);
 
 // What a switch that grants the added time says: "White to move, both
 // clocks get 10 minutes".
-std::string AddedTimeAnnouncement(const ClockState& state, std::int32_t addedTenths);
+Phrase AddedTimeAnnouncement(const ClockState& state, std::int32_t addedTenths);
 
 // The warning as the running clock falls to a threshold of low time:
 // "Black, 30 seconds left".
-std::string LowTimeAnnouncement(std::uint16_t side, std::int32_t thresholdTenths);
+Phrase LowTimeAnnouncement(std::uint16_t side, std::int32_t thresholdTenths);
 
 enum class RunChange { Started, Paused, Continued, Stopped };
 
 // What a change of the run state says, the change first: "Started, White to
 // move", "Paused", "Continued, Black to move", "Stopped".
-std::string RunChangeAnnouncement(RunChange change, const ClockState& state);
+Phrase RunChangeAnnouncement(RunChange change, const ClockState& state);
 
 // "White's time ran out.": what the time-out box says besides its visible
 // text, which does not say whose.
-std::string TimeOutDescription(std::uint16_t side);
+Phrase TimeOutDescription(std::uint16_t side);
 
 } // namespace tikora

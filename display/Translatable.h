@@ -11,6 +11,10 @@
 // "2 Züge"). lupdate finds the marks by these names, which are Qt's; they
 // are defined here as Qt defines them, and change nothing in the code. Run
 // the update_translations target after adding or changing a source.
+//
+// A text built of others is a Phrase: its source holds %1, %2, ... where its
+// parts stand ("%1, %2 left"), each part itself a Phrase, translated on its
+// own, so that each language puts the parts where its words want them.
 #pragma once
 
 #ifndef QT_TRANSLATE_NOOP
@@ -20,7 +24,9 @@
 #define QT_TRANSLATE_N_NOOP(scope, x) x
 #endif
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tikora {
 
@@ -34,5 +40,27 @@ struct TranslatableText {
                std::string_view(source) == other.source && count == other.count;
     }
 };
+
+struct Phrase {
+    // Empty for a text no language changes (a time as the read-out shows it,
+    // a key's name): then the English is all there is.
+    TranslatableText text;
+    std::vector<Phrase> parts; // what %1, %2, ... of the source stand for
+    std::string english;       // as shown under the C and English locales
+
+    bool operator==(const Phrase& other) const = default;
+};
+
+// A text that stays as it is in every language.
+Phrase Literal(std::string text);
+
+// A source with its parts: its English is the source with each %N replaced
+// by the English of the Nth part. A source left unmarked (a list's commas)
+// is never translated, and its parts alone are.
+Phrase Composed(const char* context, const char* source, std::vector<Phrase> parts = {});
+
+// A source marked with QT_TRANSLATE_N_NOOP, its count, and the English the
+// count makes of it ("%n move(s)", 2: "2 moves").
+Phrase Counted(const char* context, const char* source, int count, std::string english);
 
 } // namespace tikora

@@ -4,6 +4,7 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsPlace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <array>
@@ -45,9 +46,10 @@ QString ShownText(const QByteArray& stored) {
 
 QString NotANumberMessage(const QString& path, const TimeControlField& key,
                           const QByteArray& stored, std::int32_t kept) {
-    return QStringLiteral("'%1' is not a valid whole number for %2 in %3; %4 stays %5")
+    return QCoreApplication::translate("ClockSettings",
+                                       "'%1' is not a valid whole number for %2 in %3; %4 stays %5")
         .arg(ShownText(stored), FromView(key.keyAsRead), QFileInfo(path).fileName(),
-             FromView(key.meaning), QString::number(kept));
+             QCoreApplication::translate("TimeControl", key.meaning.data()), QString::number(kept));
 }
 
 std::string CheckText(bool checked) {
@@ -90,15 +92,20 @@ QStringList LoadSettings(const QString& path, SettingsFields& fields) {
 
 IniWriteResult SaveSettings(const QString& path, const SettingsFields& fields) {
     if (path.isEmpty()) {
-        return {QStringLiteral("the time control was not saved: there is no folder for %1 (%2)")
-                    .arg(FromView(SettingsFileName), NoSettingsPathReason())};
+        return {
+            QCoreApplication::translate(
+                "ClockSettings", "the time control was not saved: there is no folder for %1 (%2)")
+                .arg(FromView(SettingsFileName), NoSettingsPathReason())};
     }
     const auto notSaved = [&path](const QString& reason) {
-        return IniWriteResult{QStringLiteral("the time control was not saved in %1: %2")
-                                  .arg(QDir::toNativeSeparators(path), reason)};
+        return IniWriteResult{
+            QCoreApplication::translate("ClockSettings", "the time control was not saved in %1: %2")
+                .arg(QDir::toNativeSeparators(path), reason)};
     };
     if (std::error_code why; !PrepareSettingsFolder(path, why)) {
-        return notSaved(QStringLiteral("its folder could not be made: ") + ErrorText(why));
+        return notSaved(
+            QCoreApplication::translate("ClockSettings", "its folder could not be made: ") +
+            ErrorText(why));
     }
     std::array<std::string, TimeControlFields.size()> texts;
     std::array<IniEntry, TimeControlFields.size()> entries;

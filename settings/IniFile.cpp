@@ -4,6 +4,7 @@
 #include "settings/IniText.h"
 #include "settings/store/StoredFile.h"
 
+#include <QCoreApplication>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -42,10 +43,12 @@ std::variant<DecodedIni, QString> TextToEdit(const store::StoredFile& file) {
     case store::FileKind::Regular:
         break;
     case store::FileKind::Other:
-        return QStringLiteral("The path holds no regular file that the clock may read");
+        return QCoreApplication::translate(
+            "IniFile", "The path holds no regular file that the clock may read");
     }
     if (!file.whole) {
-        return QStringLiteral("The file is larger than %1 bytes, of which only the start is read")
+        return QCoreApplication::translate(
+                   "IniFile", "The file is larger than %1 bytes, of which only the start is read")
             .arg(MaxIniFileSize);
     }
     DecodedIni decoded = DecodeIni(FromStd(file.bytes));
@@ -81,13 +84,15 @@ IniWriteResult WriteIniStrings(const QString& path, QByteArrayView section,
         IniText text(start.text, NewFileLineBreak);
         for (const IniEntry& entry : entries) {
             if (!text.SetValue(section, entry.key, entry.value)) {
-                refusal = QStringLiteral("A name or value cannot stand on one line as itself");
+                refusal = QCoreApplication::translate(
+                    "IniFile", "A name or value cannot stand on one line as itself");
                 return std::nullopt;
             }
         }
         const QByteArray bytes = EncodeIni(text.Bytes(), start.encoding);
         if (bytes.size() > MaxIniFileSize) {
-            refusal = QStringLiteral("The file would grow past %1 bytes").arg(MaxIniFileSize);
+            refusal = QCoreApplication::translate("IniFile", "The file would grow past %1 bytes")
+                          .arg(MaxIniFileSize);
             return std::nullopt; // it could not be read whole again
         }
         return bytes.toStdString();

@@ -4,6 +4,7 @@
 #include "settings/IniFile.h"
 #include "settings/store/Folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,23 +66,29 @@ ConfigFolder UsersConfigFolder() {
 #ifdef Q_OS_WIN
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (!QDir::isAbsolutePath(config) || QFileInfo(config).dir().isRoot()) {
-        return {{}, QStringLiteral("the local application data folder is not known")};
+        return {{},
+                QCoreApplication::translate("SettingsPlace",
+                                            "the local application data folder is not known")};
     }
     return {config, {}};
 #else
     const QString configHome = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
     if (QDir::isAbsolutePath(configHome)) {
         if (configHome.contains(QChar::ReplacementCharacter)) {
-            return {{}, QStringLiteral("XDG_CONFIG_HOME is not valid UTF-8")};
+            return {
+                {},
+                QCoreApplication::translate("SettingsPlace", "XDG_CONFIG_HOME is not valid UTF-8")};
         }
         return {QDir::cleanPath(configHome), {}};
     }
     const QString home = QFile::decodeName(qgetenv("HOME"));
     if (!QDir::isAbsolutePath(home) || QDir(home).isRoot()) {
-        return {{}, QStringLiteral("HOME is not set to a folder below the filesystem's root")};
+        return {{},
+                QCoreApplication::translate(
+                    "SettingsPlace", "HOME is not set to a folder below the filesystem's root")};
     }
     if (home.contains(QChar::ReplacementCharacter)) {
-        return {{}, QStringLiteral("HOME is not valid UTF-8")};
+        return {{}, QCoreApplication::translate("SettingsPlace", "HOME is not valid UTF-8")};
     }
     return {QDir::cleanPath(home + QStringLiteral("/.config")), {}};
 #endif

@@ -421,7 +421,7 @@ QPushButton* TForm1::RunButton(RunMember member) const {
 void TForm1::ShowTimeOut() {
     ++timeOutsShown_;
     // The side to move is the one whose clock ran out.
-    ShowTimeOutBox(this, QString::fromStdString(TimeOutDescription(engine_.State().SideToMove)));
+    ShowTimeOutBox(this, Translated(TimeOutDescription(engine_.State().SideToMove)));
 }
 
 // --- SettingsFields ---------------------------------------------------------

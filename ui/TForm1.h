@@ -103,7 +103,7 @@ private:
     void NameReadOuts();
     void GroupFieldsAccessibly();
     void ShowWindowKeys();
-    void Announce(const std::string& message);
+    void Announce(const Phrase& message);
     void AnnounceSwitch(const ClockState& before);
     void AnnounceRunChange(RunChange change);
     void AnnounceBothTimes();

@@ -9,6 +9,7 @@
 // them, and a running clock sends nothing between one move and the next.
 #include "ClockParts.h"
 #include "TForm1.h"
+#include "Translations.h"
 #include "display/AccessibleTexts.h"
 #include "ui/controls/AccessibleFactory.h"
 #include "ui/controls/AdoptedAccessible.h"
@@ -26,10 +27,6 @@
 namespace tikora {
 namespace {
 
-QString FromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 bool FocusOnWindow(const TForm1& form) {
     return QApplication::focusWidget() == &form;
 }
@@ -45,7 +42,7 @@ public:
     QString text(QAccessible::Text kind) const override {
         const auto& form = *static_cast<const TForm1*>(object());
         if (kind == QAccessible::Description && FocusOnWindow(form))
-            return FromStd(WindowKeysDescription(form.Engine().State()));
+            return Translated(WindowKeysDescription(form.Engine().State()));
         return QAccessibleWidget::text(kind);
     }
 };
@@ -99,9 +96,9 @@ void TForm1::InstallWindowAccessibility() {
 
 // The gauges are read when asked: a game announces nothing between moves.
 void TForm1::NameClockPanelParts(std::uint16_t side, Gauge* gauge, Shape* turnBlock) {
-    gauge->setAccessibleName(FromStd(GaugeName(side)));
+    gauge->setAccessibleName(Translated(GaugeName(side)));
     gauge->SetAnnouncesChanges(false);
-    turnBlock->setAccessibleName(FromStd(TurnBlockName(side)));
+    turnBlock->setAccessibleName(Translated(TurnBlockName(side)));
 }
 
 // SpinEditMoves lies on the client area, over GroupBox2: a reader finds it
@@ -114,8 +111,8 @@ void TForm1::GroupFieldsAccessibly() {
 // The read-outs' names come from ClockPartName; this one only keeps them
 // quiet.
 void TForm1::NameReadOuts() {
-    LabelTimeWhite->setAccessibleName(QString::fromUtf8(SideName(White)));
-    LabelTimeBlack->setAccessibleName(QString::fromUtf8(SideName(Black)));
+    LabelTimeWhite->setAccessibleName(Translated(SideName(White)));
+    LabelTimeBlack->setAccessibleName(Translated(SideName(Black)));
 }
 
 QString TForm1::ClockPartName(const QWidget* part) const {
@@ -123,9 +120,9 @@ QString TForm1::ClockPartName(const QWidget* part) const {
     const RunState run = RunStateOf(engine_.Flags());
     for (const std::uint16_t side : {White, Black}) {
         if (part == (side == White ? LabelTimeWhite : LabelTimeBlack))
-            return FromStd(ReadOutName(side, state.TimeLeft[side]));
+            return Translated(ReadOutName(side, state.TimeLeft[side]));
         if (part == (side == White ? PanelWhite : PanelBlack))
-            return FromStd(PanelName(side, state, run));
+            return Translated(PanelName(side, state, run));
     }
     return {};
 }
@@ -133,12 +130,12 @@ QString TForm1::ClockPartName(const QWidget* part) const {
 // An empty name lets the window go by its title.
 void TForm1::ShowWindowKeys() {
     Rename(this, FocusOnWindow(*this)
-                     ? FromStd(WindowKeysName(engine_.State(), RunStateOf(engine_.Flags())))
+                     ? Translated(WindowKeysName(engine_.State(), RunStateOf(engine_.Flags())))
                      : QString());
 }
 
-void TForm1::Announce(const std::string& message) {
-    announcer_->Announce(FromStd(message));
+void TForm1::Announce(const Phrase& message) {
+    announcer_->Announce(Translated(message));
 }
 
 // A switch that passed nothing (the guard was up, or no clock ran) says

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 
 namespace tikora {
@@ -43,6 +44,44 @@ QString Translated(const TranslatableText& text, const std::string& english) {
         untranslated.replace(QStringLiteral("%n"), QString::number(text.count));
     }
     return translated == untranslated ? QString::fromStdString(english) : translated;
+}
+
+namespace {
+
+// %1 to %9 in one pass, as QString::arg with several arguments replaces
+// them: a part's own text is never read for placeholders.
+QString WithParts(const QString& text, const QStringList& parts) {
+    QString result;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const qsizetype index = text[at] == u'%' && at + 1 < text.size()
+                                    ? text[at + 1].digitValue() - 1
+                                    : qsizetype{-1};
+        if (index >= 0 && index < parts.size()) {
+            result += parts[index];
+            ++at;
+        } else {
+            result += text[at];
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+// A source that no translator knows comes back as it is, with its parts in
+// their places: its English.
+QString Translated(const Phrase& phrase) {
+    if (*phrase.text.source == '\0') {
+        return QString::fromStdString(phrase.english);
+    }
+    if (phrase.text.count >= 0) {
+        return Translated(phrase.text, phrase.english);
+    }
+    QStringList parts;
+    for (const Phrase& part : phrase.parts) {
+        parts << Translated(part);
+    }
+    return WithParts(QCoreApplication::translate(phrase.text.context, phrase.text.source), parts);
 }
 
 } // namespace tikora

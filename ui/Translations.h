@@ -16,6 +16,7 @@
 
 namespace tikora {
 
+struct Phrase;
 struct TranslatableText;
 
 // Installs both translators on the application object, which must exist;
@@ -25,5 +26,9 @@ void InstallTranslations();
 // A text of display/ in the system's language: its translation, or, where
 // there is none, the English that display/ made of it.
 QString Translated(const TranslatableText& text, const std::string& english);
+
+// A phrase of display/ in the system's language, each of its parts
+// translated on its own and put where the translation places it.
+QString Translated(const Phrase& phrase);
 
 } // namespace tikora

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Prints, as they come, the accessibility events a screen reader hears from one program.
 
-    atspi_events.py PID
+    atspi_events.py PID [EVENT...]
 
 One line per event, fields after a tab: the event type, the source's role,
-name and description, and its value where it has one. Runs until killed; the
+name and description, and its value where it has one. EVENTs are heard besides the value, name and focus
+changes ("object:state-changed:showing" for the notifications). Runs until killed; the
 first line, "listening", says the listener is registered.
 """
 import sys
@@ -41,7 +42,7 @@ def main():
             return
         print("\t".join(f.replace("\t", " ") for f in fields), flush=True)
 
-    pyatspi.Registry.registerEventListener(heard, *EVENTS)
+    pyatspi.Registry.registerEventListener(heard, *EVENTS, *sys.argv[2:])
     print("listening", flush=True)
     pyatspi.Registry.start()
 

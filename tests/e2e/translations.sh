@@ -3,7 +3,8 @@
 # in the C locale, as a screen reader reads it over the real accessibility
 # bus: its captions, its fields' names, a field's right-click menu (Qt's
 # own), and the time-out box with its buttons; and --help and a usage error
-# in the terminal. LOCALES is the folder of compiled locales the clocks run
+# in the terminal; the window's name and description while the focus rests
+# on it, and a switch's announcement, as a screen reader hears them. LOCALES is the folder of compiled locales the clocks run
 # in (LOCPATH). The three clocks play a one-minute game side by side, so
 # that their three boxes come within the same minute.
 # shellcheck source=tests/e2e/x11.sh
@@ -62,6 +63,20 @@ menu_is_open() {
 started() {
     tree "$1" | awk -F '\t' -v start="$(words "$1" Start Démarrer Start)" \
         '$2 == "push button" && $3 == start && $6 !~ /enabled/ {found = 1} END {exit !found}'
+}
+
+# frame_is LOCALE NAME DESCRIPTION: that clock's window is named NAME, its
+# description matching the regular expression DESCRIPTION.
+frame_is() {
+    tree "$1" | awk -F '\t' -v name="$2" -v described="$3" \
+        '$2 == "frame" && $3 == name && $4 ~ described {found = 1} END {exit !found}'
+}
+
+# announced LOCALE MESSAGE: that clock has shown a notification of MESSAGE,
+# as its event listener heard.
+announced() {
+    awk -F '\t' -v message="$2" '$1 == "object:state-changed:showing" && $2 == "notification" &&
+        $3 == message {found = 1} END {exit !found}' "$work/$1.events"
 }
 
 start_x 1280x1024
@@ -128,8 +143,23 @@ for locale in "${locales[@]}"; do
     window=${windows[$locale]}
     xdotool windowactivate --sync "$window"
     wait_for "the $locale window's focus" is_active "$window"
+    "$python" "$here/atspi_events.py" "${pids[$locale]}" object:state-changed:showing \
+        >"$work/$locale.events" 2>&1 &
+    wait_for "the $locale event listener" grep -q '^listening' "$work/$locale.events"
     click 189 76
     wait_for "the $locale game's start" started "$locale"
+    # Start greys itself out: the focus rests on the window, named for what
+    # a key does there, both times its description.
+    wait_for "the $locale window's name and description" frame_is "$locale" \
+        "$(words "$locale" "Tikora, jede Taste gibt Schwarz den Zug" \
+            "Tikora, toute touche donne le trait aux Noirs" "Tikora, any key hands the move to Black")" \
+        "$(words "$locale" '^Weiß [0-9A-Za-z ]+, Schwarz 1 Minute$' \
+            '^Blancs [0-9a-z ]+, Noirs 1 minute$' '^White [0-9a-z ]+, Black 1 minute$')"
+    wait_for "the $locale start's announcement" announced "$locale" \
+        "$(words "$locale" "Gestartet, Weiß am Zug" "Démarrage, aux Blancs" "Started, White to move")"
+    press a
+    wait_for "the $locale switch's announcement" announced "$locale" \
+        "$(words "$locale" "Schwarz am Zug" "Aux Noirs" "Black to move")"
 done
 for locale in "${locales[@]}"; do
     title=$(words "$locale" Schachuhr Pendule Timer)
@@ -147,7 +177,10 @@ done
 for locale in "${locales[@]}"; do
     LANG=$locale "$exe" --help >"$work/help" 2>&1 || fail "--help in $locale: $(cat "$work/help")"
     if ! grep -q "^$(words "$locale" Aufruf Utilisation Usage)" "$work/help" ||
-        ! grep -q "$(words "$locale" "Zeigt diese Hilfe an" "Affiche cette aide" "Shows this help")" "$work/help"; then
+        ! grep -q "$(words "$locale" "Zeigt diese Hilfe an" "Affiche cette aide" "Shows this help")" "$work/help" ||
+        ! grep -Fxq "$(words "$locale" "Vom Fenster aus führt Umschalt+Tab zu den Schaltflächen." \
+            "Depuis la fenêtre, Maj+Tab mène aux boutons." "From the window, Shift+Tab goes to the buttons.")" \
+            "$work/help"; then
         fail "--help in $locale: $(cat "$work/help")"
     fi
     status=0
@@ -159,4 +192,4 @@ for locale in "${locales[@]}"; do
         fail "a usage error in $locale, status $status: $(cat "$work/usage")"
     fi
 done
-echo "The clock in German, French and the C locale: captions, fields, menu, box and terminal"
+echo "The clock in German, French and the C locale: captions, fields, menu, box, what a reader hears and terminal"

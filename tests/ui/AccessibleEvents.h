@@ -120,4 +120,15 @@ private:
     std::vector<HeardEvent> heard_;
 };
 
+// The messages announced since `events` began, oldest first.
+inline std::vector<QString> Announced(const AccessibleEvents& events) {
+    std::vector<QString> said;
+    for (const HeardEvent& event : events.All()) {
+        if (event.type == QAccessible::ObjectShow && event.object &&
+            AccessibleOf(event.object)->role() == QAccessible::Notification)
+            said.push_back(event.name);
+    }
+    return said;
+}
+
 } // namespace tikora::testing

@@ -42,7 +42,7 @@ read_out_changes black 2 # the switch guard's second
 click 80 76              # the switch button
 heard 3 '^White to move$'
 press F2
-heard 4 "^White $spoken_time, Black $spoken_time\$"
+heard 4 "^White to move, White $spoken_time, Black $spoken_time, 1 move\$"
 click 382 76 # Pause
 heard 5 '^Paused$'
 click 462 76 # Continue

@@ -160,17 +160,6 @@ TEST_F(Accessibility, AGameIsQuietBetweenMovesYetCurrentWhenAsked) {
     }
 }
 
-// The messages announced since `events` began, oldest first.
-std::vector<QString> Announced(const AccessibleEvents& events) {
-    std::vector<QString> said;
-    for (const HeardEvent& event : events.All()) {
-        if (event.type == QAccessible::ObjectShow && event.object &&
-            AccessibleOf(event.object)->role() == QAccessible::Notification)
-            said.push_back(event.name);
-    }
-    return said;
-}
-
 // Each switch, each change of the run state and F2 are spoken as a
 // notification: shown on the window, drawing nothing, leaving the focus.
 TEST_F(Accessibility, SwitchesRunChangesAndF2AreAnnounced) {
@@ -241,7 +230,7 @@ TEST_F(Accessibility, F1TellsTheKeysAndF3PausesAndContinues) {
     StartWithEnter();
     Ticks(10);
     Type(Qt::Key_F1);
-    EXPECT_EQ(Announced(events).back(), QString::fromStdString(KeysHelp()));
+    EXPECT_EQ(Announced(events).back(), QString::fromStdString(KeysHelp().english));
     Find<SpinEdit>("SpinEdit3")->setFocus(Qt::TabFocusReason);
     Type(Qt::Key_F3);
     EXPECT_EQ(Announced(events).back(), "Paused");

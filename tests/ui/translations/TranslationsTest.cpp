@@ -2,6 +2,8 @@
 // system's language. The program runs once for each locale it is tested in
 // (TIKORA_TEST_LANG): German and French, where every text is translated, and
 // the C and English locales, where every text is the clock's own English.
+#include "../../settings/TestFiles.h"
+#include "../AccessibleEvents.h"
 #include "../form/FormFixture.h"
 #include "ui/MessageBoxes.h"
 #include "ui/controls/Label.h"
@@ -164,14 +166,96 @@ TEST_F(Translations, MoveCounterAndSwitchCaption) {
     EXPECT_EQ(Moves(), (Words{"2 moves", "2 Züge", "2 coups"}.InSystemLanguage()));
 }
 
+// What a screen reader says: the window's name and description while the
+// focus rests on it, the parts' names, and the announcements of a game, the
+// counts in each language's own forms.
+TEST_F(Translations, SpokenTexts) {
+    if (!AccessibleEvents::Available()) {
+        GTEST_SKIP() << "no platform accessibility";
+    }
+    form->SetFieldValue(TimeControlRole::StartTime, 2);
+    form->SetUseAddedTime(true);
+    form->SetFieldValue(TimeControlRole::AddedTimeMoves, 10);
+    form->SetFieldValue(TimeControlRole::AddedTime, 1);
+    AccessibleEvents events;
+    const auto announced = [&] {
+        const std::vector<QString> said = Announced(events);
+        return said.empty() ? QString() : said.back();
+    };
+    Find<Button>("ButtonStart")->setFocus(Qt::TabFocusReason);
+    Type(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), form.get());
+    EXPECT_EQ(announced(),
+              (Words{"Started, White to move", "Gestartet, Weiß am Zug", "Démarrage, aux Blancs"}
+                   .InSystemLanguage()));
+    EXPECT_EQ(AccessibleName(form.get()), (Words{"Tikora, any key hands the move to Black",
+                                                 "Tikora, jede Taste gibt Schwarz den Zug",
+                                                 "Tikora, toute touche donne le trait aux Noirs"}
+                                               .InSystemLanguage()));
+    EXPECT_EQ(AccessibleOf(form.get())->text(QAccessible::Description),
+              (Words{"White 2 minutes, Black 2 minutes", "Weiß 2 Minuten, Schwarz 2 Minuten",
+                     "Blancs 2 minutes, Noirs 2 minutes"}
+                   .InSystemLanguage()));
+    Ticks(11);
+    EXPECT_EQ(AccessibleName(Find<QWidget>("PanelWhite")),
+              (Words{"White, 00:01:58 left, running", "Weiß, noch 00:01:58, läuft",
+                     "Blancs, reste 00:01:58, en marche"}
+                   .InSystemLanguage()));
+    EXPECT_EQ(AccessibleName(Find<QWidget>("GaugeBlack")),
+              (Words{"Black's time used", "Schwarz, verbrauchte Zeit", "Noirs, temps consommé"}
+                   .InSystemLanguage()));
+    Type(Qt::Key_A);
+    EXPECT_EQ(announced(),
+              (Words{"Black to move", "Schwarz am Zug", "Aux Noirs"}.InSystemLanguage()));
+    for (int move = 1; move < 19; ++move) {
+        Ticks(11);
+        Type(Qt::Key_A);
+    }
+    Ticks(11);
+    Type(Qt::Key_A);
+    EXPECT_EQ(announced(), (Words{"White to move, both clocks get 1 minute",
+                                  "Weiß am Zug, beide Uhren bekommen 1 Minute",
+                                  "Aux Blancs, chaque camp reçoit 1 minute"}
+                                .InSystemLanguage()));
+    Ticks(10);
+    Type(Qt::Key_F2);
+    EXPECT_EQ(
+        announced(),
+        (Words{"White to move, White 2 minutes 48 seconds, Black 2 minutes 49 seconds, 10 moves",
+               "Weiß am Zug, Weiß 2 Minuten 48 Sekunden, Schwarz 2 Minuten 49 Sekunden, 10 Züge",
+               "Aux Blancs, Blancs 2 minutes 48 secondes, Noirs 2 minutes 49 secondes, 10 coups"}
+             .InSystemLanguage()));
+    Ticks(TimeLeft(White) - 600);
+    EXPECT_EQ(announced(),
+              (Words{"White, 1 minute left", "Weiß, noch 1 Minute", "Blancs, reste 1 minute"}
+                   .InSystemLanguage()));
+    Type(Qt::Key_F3);
+    EXPECT_EQ(announced(), (Words{"Paused", "Pausiert", "Pause"}.InSystemLanguage()));
+    EXPECT_EQ(AccessibleName(form.get()),
+              (Words{"Tikora, paused", "Tikora, pausiert", "Tikora, en pause"}.InSystemLanguage()));
+    Type(Qt::Key_F3);
+    EXPECT_EQ(announced(),
+              (Words{"Continued, White to move", "Fortgesetzt, Weiß am Zug", "Reprise, aux Blancs"}
+                   .InSystemLanguage()));
+    Type(Qt::Key_F1);
+    EXPECT_TRUE(announced().startsWith(
+        Words{"While a clock runs", "Solange eine Uhr läuft", "Pendant qu’une pendule tourne"}
+            .InSystemLanguage()))
+        << announced().toStdString();
+    Click(Find<Button>("ButtonStop"));
+    EXPECT_EQ(announced(), (Words{"Stopped", "Gestoppt", "Arrêt"}.InSystemLanguage()));
+}
+
 TEST_F(Translations, TimeOutBox) {
     form->SetFieldValue(TimeControlRole::StartTime, 1);
     Start();
     const QString title = Words{"Timer", "Schachuhr", "Pendule"}.InSystemLanguage();
     QString text;
+    QString whoRanOut;
     QStringList buttons;
     boxes.Expect({title, {}, QMessageBox::Ok, [&](QMessageBox* box) {
                       text = box->text();
+                      whoRanOut = box->findChild<QLabel*>("WhoRanOut")->text();
                       for (QAbstractButton* button : box->buttons()) {
                           buttons << button->text();
                       }
@@ -180,9 +264,31 @@ TEST_F(Translations, TimeOutBox) {
     EXPECT_EQ(
         text,
         (Words{"Time's Out !", "Zeit abgelaufen!", "Temps écoulé\u00a0!"}.InSystemLanguage()));
+    EXPECT_EQ(whoRanOut, (Words{"White's time ran out.", "Weiß: Zeit abgelaufen.",
+                                "Blancs\u00a0: temps écoulé."}
+                              .InSystemLanguage()));
     buttons.sort();
     EXPECT_EQ(buttons.join(u'|'),
               (Words{"Cancel|OK", "Abbrechen|OK", "Annuler|OK"}.InSystemLanguage()));
+}
+
+// The settings' complaint, shown in a box once the window stands, names the
+// field in the player's language too; the key and the file keep their names.
+TEST_F(Translations, SettingsErrorBox) {
+    form.reset();
+    WriteAll(SettingsPath(), "[Default]\nBasetime=abc\n");
+    boxes.Expect({QStringLiteral("Tikora"), {}, QMessageBox::Ok, {}});
+    Open();
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(
+        boxes.Seen().front().text,
+        (Words{"'abc' is not a valid whole number for Basetime in Varnel.ini; the start time "
+               "stays 20.",
+               "„abc“ ist keine gültige ganze Zahl für Basetime in Varnel.ini; die Bedenkzeit "
+               "bleibt 20.",
+               "«\u00a0abc\u00a0» n’est pas un nombre entier valide pour Basetime dans "
+               "Varnel.ini\u00a0; le temps initial reste 20."}
+             .InSystemLanguage()));
 }
 
 // Qt's own menu, in Qt's own translation.
