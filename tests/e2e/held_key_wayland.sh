@@ -60,7 +60,10 @@ export WAYLAND_DISPLAY
 mkdir -p "$work/clock"
 cp "$1" "$work/clock/tikora"
 chown -R "$(stat -c %u "$work/environment"):$(stat -c %g "$work/environment")" "$work/clock"
-QT_QPA_PLATFORM=wayland as_player "$work/clock/tikora" >"$work/clock.log" 2>&1 &
+# The clock in a session of its own, started with no shell between, so that
+# the process stopped below is the clock itself, and no shell of the test's
+# group ending while it stands stopped makes the kernel hang it up.
+QT_QPA_PLATFORM=wayland setsid "${player[@]}" "$work/clock/tikora" >"$work/clock.log" 2>&1 &
 clock_pid=$!
 # White's block shows at the first paint, beside Black's place on the face.
 wait_for "the clock's first paint" screen_shows 900 800 "#FFFFFF"
