@@ -12,10 +12,14 @@
 # - the PE time stamp of each program linked is the release's moment from
 #   debian/changelog rather than the moment of the link, so that the same
 #   tree links the same bytes; the packages' strip stamps every file it
-#   ships in the same way (app/windows/CPackZip.cmake).
+#   ships in the same way (app/windows/CPackZip.cmake); rcc, run as a custom
+#   rule, gives each file it builds in (the icon, the translations) the same
+#   moment rather than the file's own time.
 # Control Flow Guard and CET compatibility would need linker options that
 # MinGW-w64's GNU ld (binutils 2.40) does not have.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fstack-protector-strong>)
 add_compile_definitions($<$<COMPILE_LANGUAGE:CXX>:_FORTIFY_SOURCE=2>)
 add_link_options(-fstack-protector-strong LINKER:--dynamicbase,--high-entropy-va,--nxcompat)
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${TIKORA_RELEASE_EPOCH})
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
+             "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${TIKORA_RELEASE_EPOCH}")
