@@ -7,15 +7,11 @@
 // of widgets or files; the window alone knows which control plays which role.
 #pragma once
 
+#include "core/TranslationMarks.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
-
-// Marks a meaning for Qt's translators, who find it by this name, Qt's own;
-// the settings translate it where a message names the field.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
 
 namespace tikora {
 
@@ -29,7 +25,7 @@ struct TimeControlField {
     std::int32_t maximum;
     std::int32_t step;
     std::int32_t designValue; // the check box: 1 checked, 0 not
-    std::string_view meaning; // the field as messages name it, in English
+    std::string_view meaning; // the field as messages name it, in English (translated where shown)
 
     constexpr bool IsCheckBox() const { return role == TimeControlRole::UseAddedTime; }
 };

@@ -8,21 +8,16 @@
 // A source is marked with QT_TRANSLATE_NOOP(context, source), or, when it
 // holds a count, with QT_TRANSLATE_N_NOOP and "%n" where the count stands,
 // so that each language gives its own plural forms ("%n move(s)": "1 Zug",
-// "2 Züge"). lupdate finds the marks by these names, which are Qt's; they
-// are defined here as Qt defines them, and change nothing in the code. Run
-// the update_translations target after adding or changing a source.
+// "2 Züge"). lupdate finds the marks by these names, which are Qt's
+// (core/TranslationMarks.h); they change nothing in the code. Run the
+// update_translations target after adding or changing a source.
 //
 // A text built of others is a Phrase: its source holds %1, %2, ... where its
 // parts stand ("%1, %2 left"), each part itself a Phrase, translated on its
 // own, so that each language puts the parts where its words want them.
 #pragma once
 
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
-#ifndef QT_TRANSLATE_N_NOOP
-#define QT_TRANSLATE_N_NOOP(scope, x) x
-#endif
+#include "core/TranslationMarks.h"
 
 #include <string>
 #include <string_view>
