@@ -37,33 +37,37 @@ void ClockEngine::RunTicks(std::int64_t ticks) {
     }
 }
 
-void ClockEngine::Switch() {
+SwitchOutcome ClockEngine::Switch() {
     ++switchRequests_;
     // Only a running clock can be handed over: a paused or stopped one shows
     // its times unchanged, and a move passed unseen would alter them.
     if (RunStateOf(flags_) != RunState::Running || state_.SwitchGuard > 0) {
-        return;
+        return {};
     }
     std::int32_t& mover = state_.TimeLeft[state_.SideToMove];
     mover = WrapAdd(mover, WrapMul(host_.IncrementSeconds(), TenthsPerSecond));
     state_.SideToMove = static_cast<std::uint16_t>(1 - state_.SideToMove);
+    SwitchOutcome outcome{.Passed = true};
     if (state_.SideToMove == White) {
         ++state_.MoveCount;
-        GrantAddedTimeAtSetMove();
+        outcome.AddedTime = GrantAddedTimeAtSetMove();
     }
     state_.SwitchGuard = SwitchGuardTicks;
+    return outcome;
 }
 
 // Tested at every full move against the fields as they are now; nothing
 // remembers a grant, so raising the field during a game grants it again.
-void ClockEngine::GrantAddedTimeAtSetMove() {
+// Returns the time each clock got, 0 for none.
+std::int32_t ClockEngine::GrantAddedTimeAtSetMove() {
     if (host_.AddedTimeMoves() != state_.MoveCount || !host_.UseAddedTime()) {
-        return;
+        return 0;
     }
     const std::int32_t added = WrapMul(host_.AddedTimeMinutes(), TenthsPerMinute);
     for (std::int32_t& time : state_.TimeLeft) {
         time = WrapAdd(time, added);
     }
+    return added;
 }
 
 void ClockEngine::SetPaused(bool paused) {

@@ -11,6 +11,13 @@
 
 namespace tikora {
 
+// What a switch did: whether the move passed, and the time both clocks got
+// for reaching the set move with it (0 when they got none).
+struct SwitchOutcome {
+    bool Passed = false;
+    std::int32_t AddedTime = 0; // tenths of a second
+};
+
 class ClockEngine {
 public:
     explicit ClockEngine(ClockHost& host)
@@ -32,13 +39,13 @@ public:
     void RunTicks(std::int64_t ticks);
     // The player whose clock runs hands the move over, unless the guard is up
     // or the game is paused or stopped.
-    void Switch();
+    SwitchOutcome Switch();
     void SetStopped(bool stopped);
     void SetPaused(bool paused);
 
 private:
     template <std::size_t N> void ApplyRules(const std::array<RunMember, N>& members);
-    void GrantAddedTimeAtSetMove();
+    std::int32_t GrantAddedTimeAtSetMove();
 
     ClockHost& host_;
     ClockState state_;

@@ -301,10 +301,9 @@ std::int64_t TForm1::TicksUntilPictureChanges() const {
 
 // A switch shows at the next tick, and is spoken at once.
 void TForm1::ButtonPlayClick() {
-    const ClockState before = engine_.State();
-    engine_.Switch();
+    const SwitchOutcome outcome = engine_.Switch();
     Timer1->Replan();
-    AnnounceSwitch(before);
+    AnnounceSwitch(outcome);
 }
 
 // Each change of the run state is spoken before it is made, while the button
@@ -380,8 +379,8 @@ void TForm1::doPaint() {
     const ClockView view = ComputeClockView(engine_.State(), SpinEdit1->Value());
     LabelTimeWhite->setText(QString::fromStdString(view.TimeWhite));
     LabelTimeBlack->setText(QString::fromStdString(view.TimeBlack));
-    Labelmoves->setText(Translated(view.MovesTranslatable, view.Moves));
-    ButtonPlay->setText(Translated(view.PlayCaptionTranslatable, view.PlayCaption));
+    Labelmoves->setText(Translated(view.Moves));
+    ButtonPlay->setText(Translated(view.PlayCaption));
     ShapeWhite->setVisible(view.ShapeWhiteVisible);
     ShapeBlack->setVisible(view.ShapeBlackVisible);
     GaugeWhite->SetValue(view.GaugeWhite);

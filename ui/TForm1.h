@@ -104,7 +104,7 @@ private:
     void GroupFieldsAccessibly();
     void ShowWindowKeys();
     void Announce(const Phrase& message);
-    void AnnounceSwitch(const ClockState& before);
+    void AnnounceSwitch(const SwitchOutcome& outcome);
     void AnnounceRunChange(RunChange change);
     void AnnounceBothTimes();
     void AnnounceKeys();

@@ -21,7 +21,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGroupBox>
-#include <climits>
 #include <optional>
 
 namespace tikora {
@@ -139,18 +138,14 @@ void TForm1::Announce(const Phrase& message) {
 }
 
 // A switch that passed nothing (the guard was up, or no clock ran) says
-// nothing. The side now to move gains time at a switch only by the added
-// time, which both clocks get.
-void TForm1::AnnounceSwitch(const ClockState& before) {
-    const ClockState& state = engine_.State();
-    if (state.SideToMove == before.SideToMove) {
+// nothing.
+void TForm1::AnnounceSwitch(const SwitchOutcome& outcome) {
+    if (!outcome.Passed) {
         return;
     }
-    const std::int64_t added =
-        std::int64_t{state.TimeLeft[state.SideToMove]} - before.TimeLeft[state.SideToMove];
-    Announce(added > 0 && added <= INT32_MAX
-                 ? AddedTimeAnnouncement(state, static_cast<std::int32_t>(added))
-                 : SwitchAnnouncement(state));
+    const ClockState& state = engine_.State();
+    Announce(outcome.AddedTime > 0 ? AddedTimeAnnouncement(state, outcome.AddedTime)
+                                   : SwitchAnnouncement(state));
 }
 
 void TForm1::AnnounceRunChange(RunChange change) {

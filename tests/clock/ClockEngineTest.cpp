@@ -159,6 +159,22 @@ TEST_F(ClockEngineTest, AddedTimeComesAtExactlyTheSetFullMoveAndNotAtItsMultiple
     EXPECT_EQ(Black(), black40 - 400);
 }
 
+// The switch says what it granted, for the window to tell the players.
+TEST_F(ClockEngineTest, TheSwitchThatGrantsTheAddedTimeSaysHowMuch) {
+    host.useAddedTime = true;
+    host.addedTimeMoves = 10;
+    FullMoves(9);
+    AcceptedSwitch(); // White's tenth move
+    const SwitchOutcome granting = engine.Switch();
+    EXPECT_TRUE(granting.Passed);
+    EXPECT_EQ(granting.AddedTime, 6000);
+    Ticks(SwitchGuardTicks);
+    AcceptedSwitch();
+    const SwitchOutcome later = engine.Switch();
+    EXPECT_TRUE(later.Passed);
+    EXPECT_EQ(later.AddedTime, 0);
+}
+
 TEST_F(ClockEngineTest, UncheckedBoxAtTheSetMoveGrantsNothingEvenIfCheckedLater) {
     FullMoves(40);
     host.useAddedTime = true;
@@ -327,9 +343,10 @@ TEST_P(SwitchInRunStateTest, OnlyARunningClockHandsTheMoveOver) {
     const std::uint32_t requests = engine.SwitchRequests();
     host.log.clear();
 
-    engine.Switch();
+    const SwitchOutcome outcome = engine.Switch();
 
     const ClockState after = engine.State();
+    EXPECT_EQ(outcome.Passed, c.handsOver);
     EXPECT_EQ(engine.SwitchRequests(), requests + 1) << "every request is counted";
     EXPECT_TRUE(host.log.empty()) << "a switch shows only at the next refresh";
     EXPECT_EQ(engine.Flags().Stopped, flags.Stopped);
