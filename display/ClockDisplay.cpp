@@ -35,10 +35,9 @@ ClockView ComputeClockView(const ClockState& state, std::int32_t startTimeMinute
     return ClockView{
         .TimeWhite = TimeText(state.TimeLeft[White]),
         .TimeBlack = TimeText(state.TimeLeft[Black]),
-        .Moves = MovesText(state.MoveCount),
-        .PlayCaption = std::string(PlayCaptions[state.SideToMove]),
-        .MovesTranslatable = {ClockDisplayContext, MovesSource, state.MoveCount},
-        .PlayCaptionTranslatable = {ClockDisplayContext, PlayCaptions[state.SideToMove]},
+        .Moves =
+            Counted(ClockDisplayContext, MovesSource, state.MoveCount, MovesText(state.MoveCount)),
+        .PlayCaption = Composed(ClockDisplayContext, PlayCaptions[state.SideToMove]),
         .ShapeWhiteVisible = state.SideToMove == White,
         .ShapeBlackVisible = state.SideToMove == Black,
         .GaugeWhite = GaugeValue(state.TimeLeft[White], startTimeMinutes),

@@ -30,11 +30,9 @@ inline constexpr int GaugeMax = 1000;
 struct ClockView {
     std::string TimeWhite;
     std::string TimeBlack;
-    std::string Moves;
-    std::string PlayCaption;
-    // What Moves and PlayCaption are translated by (display/Translatable.h).
-    TranslatableText MovesTranslatable;
-    TranslatableText PlayCaptionTranslatable;
+    // In English, with what translates them (display/Translatable.h).
+    Phrase Moves;
+    Phrase PlayCaption;
     bool ShapeWhiteVisible = false;
     bool ShapeBlackVisible = false;
     int GaugeWhite = 0; // used share of the start time, in thousandths

@@ -23,16 +23,6 @@ void Install(const QString& name, const QString& folder) {
     }
 }
 
-} // namespace
-
-// Qt's translations are where Qt says: Debian's folder of them, or, for a Qt
-// that lies beside the program as the Windows packages ship it, the
-// translations folder there.
-void InstallTranslations() {
-    Install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    Install(QStringLiteral("tikora"), QString::fromLatin1(OwnTranslationFolder));
-}
-
 // Qt gives back the source, its %n replaced by the count, when no translator
 // knows the text; the English of display/ may differ from that ("1 move",
 // "2 moves" from "%n move(s)").
@@ -45,8 +35,6 @@ QString Translated(const TranslatableText& text, const std::string& english) {
     }
     return translated == untranslated ? QString::fromStdString(english) : translated;
 }
-
-namespace {
 
 // %1 to %9 in one pass, as QString::arg with several arguments replaces
 // them: a part's own text is never read for placeholders.
@@ -67,6 +55,14 @@ QString WithParts(const QString& text, const QStringList& parts) {
 }
 
 } // namespace
+
+// Qt's translations are where Qt says: Debian's folder of them, or, for a Qt
+// that lies beside the program as the Windows packages ship it, the
+// translations folder there.
+void InstallTranslations() {
+    Install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Install(QStringLiteral("tikora"), QString::fromLatin1(OwnTranslationFolder));
+}
 
 // A source that no translator knows comes back as it is, with its parts in
 // their places: its English.

@@ -12,20 +12,14 @@
 #pragma once
 
 #include <QString>
-#include <string>
 
 namespace tikora {
 
 struct Phrase;
-struct TranslatableText;
 
 // Installs both translators on the application object, which must exist;
 // they live as long as it does.
 void InstallTranslations();
-
-// A text of display/ in the system's language: its translation, or, where
-// there is none, the English that display/ made of it.
-QString Translated(const TranslatableText& text, const std::string& english);
 
 // A phrase of display/ in the system's language, each of its parts
 // translated on its own and put where the translation places it.

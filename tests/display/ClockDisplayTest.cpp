@@ -83,8 +83,8 @@ TEST(ClockView, WhiteRunningAtTheStart) {
     const ClockView view = ComputeClockView(state, 20);
     EXPECT_EQ(view.TimeWhite, "00:20:00");
     EXPECT_EQ(view.TimeBlack, "00:20:00");
-    EXPECT_EQ(view.Moves, "0 move");
-    EXPECT_EQ(view.PlayCaption, "Black To Play");
+    EXPECT_EQ(view.Moves.english, "0 move");
+    EXPECT_EQ(view.PlayCaption.english, "Black To Play");
     EXPECT_TRUE(view.ShapeWhiteVisible);
     EXPECT_FALSE(view.ShapeBlackVisible);
     EXPECT_EQ(view.GaugeWhite, 0);
@@ -99,8 +99,8 @@ TEST(ClockView, BlackRunningShowsEachSideInItsOwnPlace) {
     const ClockView view = ComputeClockView(state, 20);
     EXPECT_EQ(view.TimeWhite, "00:15:00");
     EXPECT_EQ(view.TimeBlack, "00:20:34");
-    EXPECT_EQ(view.Moves, "2 moves");
-    EXPECT_EQ(view.PlayCaption, "White To Play");
+    EXPECT_EQ(view.Moves.english, "2 moves");
+    EXPECT_EQ(view.PlayCaption.english, "White To Play");
     EXPECT_FALSE(view.ShapeWhiteVisible);
     EXPECT_TRUE(view.ShapeBlackVisible);
     EXPECT_EQ(view.GaugeWhite, 250);
@@ -115,9 +115,9 @@ TEST(ClockView, CarriesWhatItsTextsAreTranslatedBy) {
     for (const std::uint16_t side : {White, Black}) {
         state.SideToMove = side;
         const ClockView view = ComputeClockView(state, 20);
-        EXPECT_EQ(view.PlayCaptionTranslatable,
-                  (TranslatableText{"ClockDisplay", view.PlayCaption.c_str()}));
-        EXPECT_EQ(view.MovesTranslatable, (TranslatableText{"ClockDisplay", "%n move(s)", 7}));
+        EXPECT_EQ(view.PlayCaption.text,
+                  (TranslatableText{"ClockDisplay", view.PlayCaption.english.c_str()}));
+        EXPECT_EQ(view.Moves.text, (TranslatableText{"ClockDisplay", "%n move(s)", 7}));
     }
 }
 
