@@ -55,13 +55,7 @@ if [ "$extra" = panel ]; then
 fi
 install_clock "$1" "$work/clock"
 export QT_SCALE_FACTOR=$scale
-
-"$work/clock/tikora" >"$work/clock.log" 2>&1 &
-clock_pid=$!
-wait_for "the clock's window" xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Tikora'
-window=$(xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Tikora' | head -n 1)
-xdotool windowactivate --sync "$window"
-wait_for "the window's focus" is_active "$window"
+show_clock "$work/clock/tikora"
 wait_for "the frame extents" xprop -id "$window" -notype _NET_FRAME_EXTENTS
 frame_inside_work_area || {
     # Once framed, the window is moved inside: let that come.

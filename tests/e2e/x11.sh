@@ -166,14 +166,20 @@ start_clock() {
 # than 96 (window_dpi) shows that picture scaled.
 run_clock() {
     local dpi=${window_dpi:-96}
+    show_clock "$@"
+    # Every start shows White's block first, so it tells that the first paint is done.
+    wait_for "the first paint" shows $((430 * dpi / 96)) $((299 * dpi / 96)) "#FFFFFF"
+}
+
+# show_clock COMMAND...: starts the clock by COMMAND and waits for its window
+# to show and take the focus; $clock_pid and $window name them.
+show_clock() {
     "$@" >"$work/clock.log" 2>&1 &
     clock_pid=$!
     wait_for "the clock's window" xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Tikora'
     window=$(xdotool search --all --onlyvisible --pid "$clock_pid" --name '^Tikora' | head -n 1)
     xdotool windowactivate --sync "$window"
     wait_for "the window's focus" is_active "$window"
-    # Every start shows White's block first, so it tells that the first paint is done.
-    wait_for "the first paint" shows $((430 * dpi / 96)) $((299 * dpi / 96)) "#FFFFFF"
 }
 
 # close_clock: asks the window manager to close the window, as Alt+F4 does,
