@@ -6,6 +6,8 @@
 // ran out of time.
 #include "../AccessibleEvents.h"
 #include "FormFixture.h"
+#include "display/AccessibleTexts.h"
+#include "display/ClockDisplay.h"
 #include "ui/MessageBoxes.h"
 #include "ui/controls/BevelPanel.h"
 #include "ui/controls/Gauge.h"
@@ -196,6 +198,47 @@ TEST_F(Accessibility, SwitchesRunChangesAndF2AreAnnounced) {
     events.Clear();
     Type(Qt::Key_C);
     EXPECT_TRUE(announced().isEmpty()) << "a key once stopped hands nothing over";
+}
+
+// In every run state the screen, what F2 says and the clock agree: the
+// read-outs, the counter and the block under the side to move show the
+// clock's state, and F2 says that state. Paused or stopped, a key pressed
+// there changes none of them; running, a switch shows at the next tick.
+TEST_F(Accessibility, TheScreenAndF2AgreeWithTheClockInEveryRunState) {
+    if (!AccessibleEvents::Available())
+        GTEST_SKIP() << "no platform accessibility";
+    AccessibleEvents events;
+    const auto agree = [&](const char* when, bool keyFirst) {
+        SCOPED_TRACE(when);
+        if (keyFirst) {
+            Type(Qt::Key_A);
+        }
+        const ClockState& state = form->Engine().State();
+        EXPECT_EQ(Find<Label>("LabelTimeWhite")->text().toStdString(),
+                  TimeText(state.TimeLeft[White]));
+        EXPECT_EQ(Find<Label>("LabelTimeBlack")->text().toStdString(),
+                  TimeText(state.TimeLeft[Black]));
+        EXPECT_EQ(Find<Label>("Labelmoves")->text().toStdString(), MovesText(state.MoveCount));
+        EXPECT_EQ(Find<Shape>("ShapeWhite")->isVisible(), state.SideToMove == White);
+        EXPECT_EQ(Find<Shape>("ShapeBlack")->isVisible(), state.SideToMove == Black);
+        events.Clear();
+        Type(Qt::Key_F2);
+        const std::vector<QString> said = Announced(events);
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back().toStdString(), TimesAnnouncement(state).english);
+    };
+    agree("before the first Start", true);
+    Start();
+    Ticks(25);
+    Type(Qt::Key_A);
+    Ticks(25);
+    agree("running, after a switch and a tick", false);
+    Click(Find<Button>("Button4"));
+    agree("paused", true);
+    Click(Find<Button>("Button5"));
+    Ticks(25);
+    Click(Find<Button>("ButtonStop"));
+    agree("stopped", true);
 }
 
 // A run change is announced before the focus it moves, so that a reader,
