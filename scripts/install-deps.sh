@@ -21,7 +21,7 @@ packages=(
 if [ "${1:-}" = --test ]; then
     packages+=(
         libgtest-dev
-        clang clang-format libclang-rt-14-dev shellcheck
+        clang clang-format clang-tidy libclang-rt-14-dev shellcheck
         xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick
         x11-xserver-utils # xset sets the X server's key repeat, xmodmap reads key codes
         ibus ibus-anthy # an input method that composes and commits text

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The full check, which CI runs: installs what is missing, checks the code's
 # format and the scripts, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, warnings as errors, and runs every test and a
-# fuzzing run. Any sanitizer report fails.
+# UndefinedBehaviorSanitizer, warnings as errors, checks that every statement
+# body stands in braces, and runs every test and a fuzzing run. Any sanitizer
+# report fails.
 #
 # Each step prints one line; the build's and the tests' output go to
 # build/test.log. While the tests run, a line every half minute says how many
@@ -116,6 +117,9 @@ if ! logged cmake --preset sanitize || ! logged cmake --build --preset sanitize;
     exit 1
 fi
 echo "Build: done in $((SECONDS - step)) s"
+
+# Checked over what the build compiled, so over every file it needs.
+scripts/braces.sh
 
 step=$SECONDS
 if ! run_tests; then
