@@ -34,8 +34,9 @@ UiAutomation LoadUiAutomation() {
     HMODULE module =
         LoadLibraryExW(L"uiautomationcore.dll", nullptr,
                        LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (module == nullptr)
+    if (module == nullptr) {
         return {};
+    }
     return {
         std::bit_cast<HostProviderFromHwnd>(GetProcAddress(module, "UiaHostProviderFromHwnd")),
         std::bit_cast<RaiseNotificationEvent>(GetProcAddress(module, "UiaRaiseNotificationEvent"))};
@@ -52,17 +53,20 @@ BSTR ToBstr(const QString& text) {
 
 void RaiseUiAutomationNotification(const QWidget& window, const QString& message) {
     if (uiAutomation.hostProviderFromHwnd == nullptr ||
-        uiAutomation.raiseNotificationEvent == nullptr)
+        uiAutomation.raiseNotificationEvent == nullptr) {
         return;
+    }
     const QWindow* shown = window.window()->windowHandle();
-    if (shown == nullptr)
+    if (shown == nullptr) {
         return;
+    }
     // The window's own element: the provider UI Automation has for its HWND,
     // which it joins with the one Qt gives for that window.
     IRawElementProviderSimple* provider = nullptr;
     const auto hwnd = reinterpret_cast<HWND>(shown->winId());
-    if (FAILED(uiAutomation.hostProviderFromHwnd(hwnd, &provider)) || provider == nullptr)
+    if (FAILED(uiAutomation.hostProviderFromHwnd(hwnd, &provider)) || provider == nullptr) {
         return;
+    }
     BSTR text = ToBstr(message);
     BSTR activity = SysAllocString(Activity);
     uiAutomation.raiseNotificationEvent(provider, KindOther, ProcessingImportantMostRecent, text,
