@@ -20,10 +20,6 @@ QByteArrayView Bytes(std::string_view text) {
     return {text.data(), qsizetype(text.size())};
 }
 
-QString FromView(std::string_view text) {
-    return QString::fromLatin1(Bytes(text));
-}
-
 // The stored text for a message: cut, and with anything that would not show
 // as itself (line breaks, controls, direction overrides) written as \x or \u.
 QString ShownText(const QByteArray& stored) {

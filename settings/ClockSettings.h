@@ -16,7 +16,6 @@
 
 namespace tikora {
 
-inline constexpr std::string_view SettingsFileName = "Varnel.ini";
 inline constexpr std::string_view SettingsSection = "Default";
 
 // Sets each field from its key, or from the default when the key is missing.
