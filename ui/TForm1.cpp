@@ -5,6 +5,7 @@
 #include "InputMethods.h"
 #include "KeyPreview.h"
 #include "MessageBoxes.h"
+#include "ProgramName.h"
 #include "Translations.h"
 #include "display/AccessibleTexts.h"
 #include "display/ClockDisplay.h"
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -125,9 +125,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // closes as usual, and standard error says what was not kept and why.
 void TForm1::FormClose() {
     if (const IniWriteResult saved = SaveSettings(settingsPath_, *this); !saved) {
-        const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
-        std::fprintf(stderr, "%s: %s\n",
-                     qPrintable(program.isEmpty() ? QStringLiteral("tikora") : program),
+        std::fprintf(stderr, "%s: %s\n", qPrintable(ProgramName(QCoreApplication::arguments())),
                      qPrintable(saved.failure));
     }
 }
