@@ -28,20 +28,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
-#include <exception>
 
 namespace tikora {
 namespace {
-
-// Runs an event handler; an error escaping it goes to the error box and the
-// program goes on.
-template <typename Handler> void Guarded(QWidget* window, Handler&& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ShowErrorBox(window, QString::fromLocal8Bit(error.what()));
-    }
-}
 
 // Input that a handler may answer: whatever reaches the engine, the fields
 // or the window's closing.
@@ -150,7 +139,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::InputMethod:
         if (IsKeyForThisWindow(watched) &&
             CommitSwitches(static_cast<const QInputMethodEvent&>(*event))) {
-            Guarded(this, [this] { FormKeyPress(); });
+            FormKeyPress();
         }
         break;
     default:
@@ -163,7 +152,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::PreviewKeyPress(const QKeyEvent& key) {
     const bool newPress = heldKeys_.Press(key);
     if (newPress && KeySwitches(key, PushButtonHasFocus())) {
-        Guarded(this, [this] { FormKeyPress(); });
+        FormKeyPress();
     } else if (newPress) {
         AnswerFunctionKey(key);
     }
@@ -224,7 +213,7 @@ void TForm1::AnswerFunctionKey(const QKeyEvent& key) {
         AnnounceBothTimes();
         break;
     case Qt::Key_F3:
-        Guarded(this, [this] { PauseOrContinue(); });
+        PauseOrContinue();
         break;
     default:
         break;
@@ -274,19 +263,14 @@ void TForm1::SetControlEnabled(QWidget* control, bool enabled) {
 // --- Handlers ---------------------------------------------------------------
 
 void TForm1::ConnectHandlers() {
-    const auto bind = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
-        connect(sender, signal, this,
-                [this, handler] { Guarded(this, [&] { (this->*handler)(); }); });
-    };
-    bind(ButtonPlay, &QPushButton::clicked, &TForm1::ButtonPlayClick);
-    bind(ButtonStart, &QPushButton::clicked, &TForm1::ButtonStartClick);
-    bind(ButtonStop, &QPushButton::clicked, &TForm1::ButtonStopClick);
-    bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
-    bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
-    bind(CheckBox40Moves, &QCheckBox::toggled, &TForm1::CheckBox40MovesClick);
-    connect(Timer1, &TickTimer::Timeout, this,
-            [this](std::int64_t ticks) { Guarded(this, [&] { Timer1Timer(ticks); }); });
-    bind(panel1Layout_, &AnchorLayout::Applied, &TForm1::Panel1Resize);
+    connect(ButtonPlay, &QPushButton::clicked, this, &TForm1::ButtonPlayClick);
+    connect(ButtonStart, &QPushButton::clicked, this, &TForm1::ButtonStartClick);
+    connect(ButtonStop, &QPushButton::clicked, this, &TForm1::ButtonStopClick);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(CheckBox40Moves, &QCheckBox::toggled, this, &TForm1::CheckBox40MovesClick);
+    connect(Timer1, &TickTimer::Timeout, this, &TForm1::Timer1Timer);
+    connect(panel1Layout_, &AnchorLayout::Applied, this, &TForm1::Panel1Resize);
     // The gauges follow the start time at the next tick.
     connect(SpinEdit1->Editor(), &QLineEdit::textChanged, Timer1, &TickTimer::Replan);
     Timer1->SetWakePlan([this] { return TicksUntilPictureChanges(); });
