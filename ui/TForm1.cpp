@@ -93,8 +93,9 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
     const QStringList messages = LoadSettings(settingsPath_, *this);
     CheckBox40MovesClick();
-    engine_.ResetClocks();
-    engine_.SetStopped(true);
+    ResetClocks();
+    engine_.Stop();
+    ApplyRunState();
     for (const QString& message : messages) {
         ShowErrorBox(this, message);
     }
@@ -283,7 +284,7 @@ std::int64_t TForm1::TicksUntilPictureChanges() const {
 
 // A switch shows at the next tick, and is spoken at once.
 void TForm1::ButtonPlayClick() {
-    const SwitchOutcome outcome = engine_.Switch();
+    const SwitchOutcome outcome = engine_.Switch(ReadTimeControl());
     Timer1->Replan();
     AnnounceSwitch(outcome);
 }
@@ -293,22 +294,26 @@ void TForm1::ButtonPlayClick() {
 // the change moves.
 void TForm1::ButtonStartClick() {
     AnnounceRunChange(RunChange::Started);
-    engine_.SetStopped(false);
+    engine_.Start(ReadTimeControl().StartTime);
+    ApplyRunState();
     lowTime_.Reset(engine_.State());
     doPaint();
 }
 
 void TForm1::ButtonStopClick() {
     AnnounceRunChange(RunChange::Stopped);
-    engine_.SetStopped(true);
+    engine_.Stop();
+    ApplyRunState();
 }
 void TForm1::Button4Click() {
     AnnounceRunChange(RunChange::Paused);
     engine_.SetPaused(true);
+    ApplyRunState();
 }
 void TForm1::Button5Click() {
     AnnounceRunChange(RunChange::Continued);
     engine_.SetPaused(false);
+    ApplyRunState();
 }
 
 // The pause key's one action, from anywhere in the window.
@@ -333,28 +338,28 @@ void TForm1::CheckBox40MovesClick() {
 }
 
 // The ticks the timer slept through, or a stall of the whole program, are
-// counted in one step.
+// counted in one step. A time-out stops the clocks, then the box comes, then
+// the refresh.
 void TForm1::Timer1Timer(std::int64_t ticks) {
-    engine_.RunTicks(ticks);
+    const TicksOutcome outcome = engine_.RunTicks(ticks);
+    if (outcome.PaintBeforeTimeOut) {
+        doPaint();
+    }
+    if (outcome.TimedOut) {
+        ApplyRunState();
+        ShowTimeOut();
+    }
+    if (outcome.Paint) {
+        doPaint();
+    }
     WarnOfLowTime();
 }
 
-// --- ClockHost --------------------------------------------------------------
+// --- What the engine changed ------------------------------------------------
 
-std::int32_t TForm1::StartTimeMinutes() const {
-    return FieldValue(TimeControlRole::StartTime);
-}
-std::int32_t TForm1::IncrementSeconds() const {
-    return FieldValue(TimeControlRole::Increment);
-}
-std::int32_t TForm1::AddedTimeMinutes() const {
-    return FieldValue(TimeControlRole::AddedTime);
-}
-std::int32_t TForm1::AddedTimeMoves() const {
-    return FieldValue(TimeControlRole::AddedTimeMoves);
-}
-bool TForm1::UseAddedTime() const {
-    return CheckBox40Moves->isChecked();
+void TForm1::ResetClocks() {
+    engine_.ResetClocks(ReadTimeControl().StartTime);
+    doPaint();
 }
 
 void TForm1::doPaint() {
@@ -370,6 +375,12 @@ void TForm1::doPaint() {
     shown_ = view;
     ShowWindowKeys();
     Timer1->Replan();
+}
+
+void TForm1::ApplyRunState() {
+    for (const RunMember member : AllRunMembers) {
+        SetMemberEnabled(member, IsEnabled(member, engine_.Flags()));
+    }
 }
 
 void TForm1::SetMemberEnabled(RunMember member, bool enabled) {
@@ -405,6 +416,16 @@ void TForm1::ShowTimeOut() {
     ShowTimeOutBox(this, Translated(TimeOutDescription(engine_.State().SideToMove)));
 }
 
+// --- The time control ------------------------------------------------------
+
+TimeControl TForm1::ReadTimeControl() const {
+    return {.StartTime = SpinEdit1->Value(),
+            .AddedTime = SpinEdit40Moves->Value(),
+            .AddedTimeMoves = SpinEditMoves->Value(),
+            .Increment = SpinEdit3->Value(),
+            .UseAddedTime = CheckBox40Moves->isChecked()};
+}
+
 // --- SettingsFields ---------------------------------------------------------
 
 SpinEdit* TForm1::Field(TimeControlRole field) const {
@@ -425,6 +446,10 @@ SpinEdit* TForm1::Field(TimeControlRole field) const {
 
 std::int32_t TForm1::FieldValue(TimeControlRole field) const {
     return Field(field)->Value();
+}
+
+bool TForm1::UseAddedTime() const {
+    return CheckBox40Moves->isChecked();
 }
 
 void TForm1::SetFieldValue(TimeControlRole field, std::int32_t value) {
