@@ -91,12 +91,13 @@ TForm1::~TForm1() {
 // A box's modal loop delivers ticks, so the complaints about the file wait
 // until the clocks are reset and the timer is off.
 void TForm1::FormCreate() {
-    const QStringList messages = LoadSettings(settingsPath_, *this);
+    const LoadedSettings loaded = LoadSettings(settingsPath_, ReadTimeControl());
+    FillTimeControl(loaded.values);
     CheckBox40MovesClick();
     ResetClocks();
     engine_.Stop();
     ApplyRunState();
-    for (const QString& message : messages) {
+    for (const QString& message : loaded.messages) {
         ShowErrorBox(this, message);
     }
 }
@@ -114,7 +115,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // A failed save shows no box, which would hold up a shutdown: the window
 // closes as usual, and standard error says what was not kept and why.
 void TForm1::FormClose() {
-    if (const IniWriteResult saved = SaveSettings(settingsPath_, *this); !saved) {
+    if (const IniWriteResult saved = SaveSettings(settingsPath_, ReadTimeControl()); !saved) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(ProgramName(QCoreApplication::arguments())),
                      qPrintable(saved.failure));
     }
@@ -426,38 +427,14 @@ TimeControl TForm1::ReadTimeControl() const {
             .UseAddedTime = CheckBox40Moves->isChecked()};
 }
 
-// --- SettingsFields ---------------------------------------------------------
-
-SpinEdit* TForm1::Field(TimeControlRole field) const {
-    switch (field) {
-    case TimeControlRole::StartTime:
-        return SpinEdit1;
-    case TimeControlRole::AddedTime:
-        return SpinEdit40Moves;
-    case TimeControlRole::AddedTimeMoves:
-        return SpinEditMoves;
-    case TimeControlRole::Increment:
-        return SpinEdit3;
-    case TimeControlRole::UseAddedTime:
-        break; // the check box, read and set through UseAddedTime and SetUseAddedTime
-    }
-    qFatal("TForm1::Field: role %d has no number field", static_cast<int>(field));
-}
-
-std::int32_t TForm1::FieldValue(TimeControlRole field) const {
-    return Field(field)->Value();
-}
-
-bool TForm1::UseAddedTime() const {
-    return CheckBox40Moves->isChecked();
-}
-
-void TForm1::SetFieldValue(TimeControlRole field, std::int32_t value) {
-    Field(field)->SetValue(value);
-}
-
-void TForm1::SetUseAddedTime(bool checked) {
-    CheckBox40Moves->setChecked(checked);
+// Each field brings its value into its range; checking the box runs its
+// click handler, as a click would.
+void TForm1::FillTimeControl(const TimeControl& values) {
+    SpinEdit1->SetValue(values.StartTime);
+    SpinEdit40Moves->SetValue(values.AddedTime);
+    SpinEditMoves->SetValue(values.AddedTimeMoves);
+    SpinEdit3->SetValue(values.Increment);
+    CheckBox40Moves->setChecked(values.UseAddedTime);
 }
 
 } // namespace tikora

@@ -24,7 +24,6 @@
 #include "display/AccessibleTexts.h"
 #include "display/ClockDisplay.h"
 #include "display/LowTimeWarnings.h"
-#include "settings/SettingsFields.h"
 
 #include <QWidget>
 #include <optional>
@@ -48,7 +47,7 @@ class Shape;
 class SpinEdit;
 class TickTimer;
 
-class TForm1 : public QWidget, public SettingsFields {
+class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
@@ -67,12 +66,6 @@ public:
     // The accessible name of a read-out or a clock panel as the clock stands
     // now; null for any other control.
     QString ClockPartName(const QWidget* part) const;
-
-    // SettingsFields
-    std::int32_t FieldValue(TimeControlRole field) const override;
-    bool UseAddedTime() const override;
-    void SetFieldValue(TimeControlRole field, std::int32_t value) override;
-    void SetUseAddedTime(bool checked) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,6 +109,7 @@ private:
 
     // The five values as the fields hold them now.
     TimeControl ReadTimeControl() const;
+    void FillTimeControl(const TimeControl& values);
     void ResetClocks();
     void doPaint();
     // The timer and the five buttons as the run state enables them.
@@ -133,9 +127,6 @@ private:
     void AnswerFunctionKey(const QKeyEvent& key);
     void SetControlEnabled(QWidget* control, bool enabled);
     void FocusFirstControl();
-    // One of the four number fields; asked for the check box's role, it ends
-    // the program with a message, as a call that cannot be right.
-    SpinEdit* Field(TimeControlRole field) const;
     QPushButton* RunButton(RunMember member) const;
 
     const QString settingsPath_;
