@@ -1,11 +1,11 @@
 #include "CommandLine.h"
 
+#include "ui/ProgramName.h"
 #include "ui/Translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
@@ -125,10 +125,6 @@ QString Shown(const QString& argument) {
         cut.chop(1);
     }
     return cut + QStringLiteral("...");
-}
-
-QString ProgramName(const QStringList& arguments) {
-    return QFileInfo(arguments.value(0, QStringLiteral("tikora"))).fileName();
 }
 
 #ifndef Q_OS_WIN

@@ -1,8 +1,8 @@
 #include "Display.h"
 
 #include "CommandLine.h"
+#include "ui/ProgramName.h"
 
-#include <QFileInfo>
 #include <QMessageLogContext>
 #include <algorithm>
 #include <cstdio>
@@ -70,8 +70,7 @@ bool QtHasNoSuchPlatform(const QString& fatal) {
         }
         std::fprintf(stderr, "%s\n", qPrintable(fatal));
     }
-    const QString program = QFileInfo(opening->arguments.value(0)).fileName();
-    std::fprintf(stderr, "%s: %s\n", qPrintable(program),
+    std::fprintf(stderr, "%s: %s\n", qPrintable(ProgramName(opening->arguments)),
                  qPrintable(DisplayFailure(opening->request, QtHasNoSuchPlatform(fatal))));
     std::fflush(stderr);
     // Nothing was made that needs undoing, and Qt's half-made objects are

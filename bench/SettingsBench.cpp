@@ -11,36 +11,12 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The five fields at their design values, unclamped: only the file's cost counts here.
-class Fields : public tikora::SettingsFields {
-public:
-    Fields() {
-        for (const tikora::TimeControlField& field : tikora::TimeControlFields) {
-            values_[field.role] = field.designValue;
-        }
-    }
-    std::int32_t FieldValue(tikora::TimeControlRole field) const override {
-        return values_.at(field);
-    }
-    void SetFieldValue(tikora::TimeControlRole field, std::int32_t value) override {
-        values_[field] = value;
-    }
-    bool UseAddedTime() const override { return values_.at(tikora::TimeControlRole::UseAddedTime); }
-    void SetUseAddedTime(bool checked) override {
-        values_[tikora::TimeControlRole::UseAddedTime] = checked;
-    }
-
-private:
-    std::map<tikora::TimeControlRole, std::int32_t> values_;
-};
 
 struct Case {
     const char* name;
@@ -115,9 +91,9 @@ int main(int argc, char** argv) {
         std::vector<std::chrono::nanoseconds> closes;
         for (int run = 0; run < runs; ++run) {
             Write(path, c.bytes);
-            Fields fields;
-            opens.push_back(Timed([&] { tikora::LoadSettings(path, fields); }));
-            closes.push_back(Timed([&] { tikora::SaveSettings(path, fields); }));
+            tikora::TimeControl values = tikora::DesignTimeControl();
+            opens.push_back(Timed([&] { values = tikora::LoadSettings(path, values).values; }));
+            closes.push_back(Timed([&] { tikora::SaveSettings(path, values); }));
         }
         const double open = tikora::bench::SpreadMs(opens).Median;
         const double close = tikora::bench::SpreadMs(closes).Median;

@@ -5,39 +5,32 @@
 
 namespace tikora {
 
-void ClockEngine::ResetClocks() {
-    const std::int32_t start = WrapMul(host_.StartTimeMinutes(), TenthsPerMinute);
+void ClockEngine::ResetClocks(std::int32_t startMinutes) {
+    const std::int32_t start = WrapMul(startMinutes, TenthsPerMinute);
     state_.TimeLeft = {start, start};
     state_.MoveCount = 0;
     state_.SideToMove = White;
-    host_.doPaint();
     state_.SwitchGuard = 0;
 }
 
-void ClockEngine::Tick() {
-    RunTicks(1);
+TicksOutcome ClockEngine::Tick() {
+    return RunTicks(1);
 }
 
-// Only the last refresh of a run would be seen, so the ticks before it paint
-// nothing, except that the time-out box stands over the read-out as the tick
-// before it left it.
-void ClockEngine::RunTicks(std::int64_t ticks) {
+TicksOutcome ClockEngine::RunTicks(std::int64_t ticks) {
     const TickRun run = CountTicks(state_, ticks);
+    TicksOutcome outcome{.Paint = run.Ticks > 0};
     if (run.Outcome == TickOutcome::TimedOut) {
         // The clock reached zero on the previous tick: it has been shown at
         // 00:00:00 for one tick, and now the game is over.
-        if (run.Ticks > 1) {
-            host_.doPaint();
-        }
-        SetStopped(true);
-        host_.ShowTimeOut();
+        outcome.PaintBeforeTimeOut = run.Ticks > 1;
+        outcome.TimedOut = true;
+        Stop();
     }
-    if (run.Ticks > 0) {
-        host_.doPaint();
-    }
+    return outcome;
 }
 
-SwitchOutcome ClockEngine::Switch() {
+SwitchOutcome ClockEngine::Switch(const TimeControl& control) {
     ++switchRequests_;
     // Only a running clock can be handed over: a paused or stopped one shows
     // its times unchanged, and a move passed unseen would alter them.
@@ -45,12 +38,12 @@ SwitchOutcome ClockEngine::Switch() {
         return {};
     }
     std::int32_t& mover = state_.TimeLeft[state_.SideToMove];
-    mover = WrapAdd(mover, WrapMul(host_.IncrementSeconds(), TenthsPerSecond));
+    mover = WrapAdd(mover, WrapMul(control.Increment, TenthsPerSecond));
     state_.SideToMove = static_cast<std::uint16_t>(1 - state_.SideToMove);
     SwitchOutcome outcome{.Passed = true};
     if (state_.SideToMove == White) {
         ++state_.MoveCount;
-        outcome.AddedTime = GrantAddedTimeAtSetMove();
+        outcome.AddedTime = GrantAddedTimeAtSetMove(control);
     }
     state_.SwitchGuard = SwitchGuardTicks;
     return outcome;
@@ -59,11 +52,11 @@ SwitchOutcome ClockEngine::Switch() {
 // Tested at every full move against the fields as they are now; nothing
 // remembers a grant, so raising the field during a game grants it again.
 // Returns the time each clock got, 0 for none.
-std::int32_t ClockEngine::GrantAddedTimeAtSetMove() {
-    if (host_.AddedTimeMoves() != state_.MoveCount || !host_.UseAddedTime()) {
+std::int32_t ClockEngine::GrantAddedTimeAtSetMove(const TimeControl& control) {
+    if (control.AddedTimeMoves != state_.MoveCount || !control.UseAddedTime) {
         return 0;
     }
-    const std::int32_t added = WrapMul(host_.AddedTimeMinutes(), TenthsPerMinute);
+    const std::int32_t added = WrapMul(control.AddedTime, TenthsPerMinute);
     for (std::int32_t& time : state_.TimeLeft) {
         time = WrapAdd(time, added);
     }
@@ -72,25 +65,15 @@ std::int32_t ClockEngine::GrantAddedTimeAtSetMove() {
 
 void ClockEngine::SetPaused(bool paused) {
     flags_.Paused = paused;
-    ApplyRules(PauseMembers);
 }
 
-void ClockEngine::SetStopped(bool stopped) {
-    flags_.Stopped = stopped;
-    if (!stopped) {
-        SetPaused(false);
-    }
-    ApplyRules(AllRunMembers);
-    if (!stopped) {
-        // Leaving the Stopped state always starts a new game.
-        ResetClocks();
-    }
+void ClockEngine::Start(std::int32_t startMinutes) {
+    flags_ = {.Stopped = false, .Paused = false};
+    ResetClocks(startMinutes);
 }
 
-template <std::size_t N> void ClockEngine::ApplyRules(const std::array<RunMember, N>& members) {
-    for (RunMember member : members) {
-        host_.SetMemberEnabled(member, IsEnabled(member, flags_));
-    }
+void ClockEngine::Stop() {
+    flags_.Stopped = true;
 }
 
 } // namespace tikora

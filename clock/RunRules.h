@@ -13,10 +13,8 @@ enum class RunMember { Timer, Start, Stop, Pause, Continue, Switch };
 inline constexpr std::array AllRunMembers{RunMember::Timer, RunMember::Start,    RunMember::Stop,
                                           RunMember::Pause, RunMember::Continue, RunMember::Switch};
 
-// Members that a pause changes; Start and Stop depend on Stopped alone.
-inline constexpr std::array PauseMembers{RunMember::Timer, RunMember::Pause, RunMember::Continue,
-                                         RunMember::Switch};
-
+// A pause changes only the members that test Paused: Start and Stop depend
+// on Stopped alone.
 constexpr bool IsEnabled(RunMember member, RunFlags flags) {
     switch (member) {
     case RunMember::Timer:

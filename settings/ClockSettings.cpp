@@ -20,10 +20,6 @@ QByteArrayView Bytes(std::string_view text) {
     return {text.data(), qsizetype(text.size())};
 }
 
-QString FromView(std::string_view text) {
-    return QString::fromLatin1(Bytes(text));
-}
-
 // The stored text for a message: cut, and with anything that would not show
 // as itself (line breaks, controls, direction overrides) written as \x or \u.
 QString ShownText(const QByteArray& stored) {
@@ -67,30 +63,29 @@ QByteArray Read(const QString& path, const TimeControlField& key) {
                          Bytes(DefaultText(key)));
 }
 
-std::string StoredText(const TimeControlField& key, const SettingsFields& fields) {
-    return key.IsCheckBox() ? CheckText(fields.UseAddedTime())
-                            : WholeNumberText(fields.FieldValue(key.role));
+std::string StoredText(const TimeControlField& key, const TimeControl& values) {
+    return key.IsCheckBox() ? CheckText(values.UseAddedTime) : WholeNumberText(values.*key.number);
 }
 
 } // namespace
 
-QStringList LoadSettings(const QString& path, SettingsFields& fields) {
-    QStringList messages;
+LoadedSettings LoadSettings(const QString& path, const TimeControl& current) {
+    LoadedSettings loaded{current, {}};
     for (const TimeControlField& key : TimeControlFields) {
         const QByteArray stored = Read(path, key);
         if (key.IsCheckBox()) {
-            fields.SetUseAddedTime(stored == "yes");
+            loaded.values.UseAddedTime = stored == "yes";
         } else if (const std::optional<std::int32_t> value =
                        TextToWholeNumber(std::string_view(stored.constData(), stored.size()))) {
-            fields.SetFieldValue(key.role, *value);
+            loaded.values.*key.number = *value;
         } else {
-            messages << NotANumberMessage(path, key, stored, fields.FieldValue(key.role));
+            loaded.messages << NotANumberMessage(path, key, stored, current.*key.number);
         }
     }
-    return messages;
+    return loaded;
 }
 
-IniWriteResult SaveSettings(const QString& path, const SettingsFields& fields) {
+IniWriteResult SaveSettings(const QString& path, const TimeControl& values) {
     if (path.isEmpty()) {
         return {
             QCoreApplication::translate(
@@ -110,7 +105,7 @@ IniWriteResult SaveSettings(const QString& path, const SettingsFields& fields) {
     std::array<std::string, TimeControlFields.size()> texts;
     std::array<IniEntry, TimeControlFields.size()> entries;
     for (std::size_t i = 0; i < TimeControlFields.size(); ++i) {
-        texts[i] = StoredText(TimeControlFields[i], fields);
+        texts[i] = StoredText(TimeControlFields[i], values);
         entries[i] = {Bytes(TimeControlFields[i].keyAsWritten), Bytes(texts[i])};
     }
     const IniWriteResult written = WriteIniStrings(path, Bytes(SettingsSection), entries);

@@ -15,6 +15,10 @@ std::filesystem::path StorePath(const QString& path) {
     return path.toStdU16String();
 }
 
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString ErrorText(const std::error_code& error) {
     return QString::fromLocal8Bit(error.message()).trimmed();
 }
@@ -23,10 +27,6 @@ namespace {
 
 QByteArray FromStd(const std::string& bytes) {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The text a write starts from and how to write it back, or why the file must

@@ -23,6 +23,7 @@
 #include <QString>
 #include <filesystem>
 #include <span>
+#include <string_view>
 #include <system_error>
 
 namespace tikora {
@@ -30,6 +31,10 @@ namespace tikora {
 // A path as the store takes it: wide on Windows, UTF-8 elsewhere, which is
 // how Qt 6 names files on Unix too.
 std::filesystem::path StorePath(const QString& path);
+
+// Text of the settings' own, such as a key or a file name, for a message:
+// UTF-8, as the sources that spell it are.
+QString FromView(std::string_view text);
 
 // Lines of a file the clock creates end as the platform's text files do; an
 // existing file keeps its own line ends.

@@ -1,6 +1,5 @@
 #include "settings/SettingsPlace.h"
 
-#include "settings/ClockSettings.h"
 #include "settings/IniFile.h"
 #include "settings/store/Folders.h"
 
@@ -16,10 +15,6 @@ namespace {
 
 // The name of the clock's folder among the user's configuration folders.
 const QString PerUserFolderName = QStringLiteral("tikora");
-
-QString FileName() {
-    return QString::fromLatin1(SettingsFileName.data(), qsizetype(SettingsFileName.size()));
-}
 
 // The path as Qt names files (with forward slashes on Windows too), or
 // nothing where Qt would name another file: on POSIX, bytes that are not
@@ -100,7 +95,7 @@ QString PerUserFile() {
         return {};
     }
     return QDir::cleanPath(config + QLatin1Char('/') + PerUserFolderName + QLatin1Char('/') +
-                           FileName());
+                           FromView(SettingsFileName));
 }
 
 } // namespace

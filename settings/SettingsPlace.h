@@ -10,9 +10,12 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 #include <system_error>
 
 namespace tikora {
+
+inline constexpr std::string_view SettingsFileName = "Varnel.ini";
 
 enum class SettingsPlaces {
     BesideTheProgramFirst,

@@ -5,6 +5,7 @@
 #include "InputMethods.h"
 #include "KeyPreview.h"
 #include "MessageBoxes.h"
+#include "ProgramName.h"
 #include "Translations.h"
 #include "display/AccessibleTexts.h"
 #include "display/ClockDisplay.h"
@@ -22,26 +23,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
-#include <exception>
 
 namespace tikora {
 namespace {
-
-// Runs an event handler; an error escaping it goes to the error box and the
-// program goes on.
-template <typename Handler> void Guarded(QWidget* window, Handler&& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ShowErrorBox(window, QString::fromLocal8Bit(error.what()));
-    }
-}
 
 // Input that a handler may answer: whatever reaches the engine, the fields
 // or the window's closing.
@@ -102,11 +91,13 @@ TForm1::~TForm1() {
 // A box's modal loop delivers ticks, so the complaints about the file wait
 // until the clocks are reset and the timer is off.
 void TForm1::FormCreate() {
-    const QStringList messages = LoadSettings(settingsPath_, *this);
+    const LoadedSettings loaded = LoadSettings(settingsPath_, ReadTimeControl());
+    FillTimeControl(loaded.values);
     CheckBox40MovesClick();
-    engine_.ResetClocks();
-    engine_.SetStopped(true);
-    for (const QString& message : messages) {
+    ResetClocks();
+    engine_.Stop();
+    ApplyRunState();
+    for (const QString& message : loaded.messages) {
         ShowErrorBox(this, message);
     }
 }
@@ -124,10 +115,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // A failed save shows no box, which would hold up a shutdown: the window
 // closes as usual, and standard error says what was not kept and why.
 void TForm1::FormClose() {
-    if (const IniWriteResult saved = SaveSettings(settingsPath_, *this); !saved) {
-        const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
-        std::fprintf(stderr, "%s: %s\n",
-                     qPrintable(program.isEmpty() ? QStringLiteral("tikora") : program),
+    if (const IniWriteResult saved = SaveSettings(settingsPath_, ReadTimeControl()); !saved) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(ProgramName(QCoreApplication::arguments())),
                      qPrintable(saved.failure));
     }
 }
@@ -152,7 +141,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::InputMethod:
         if (IsKeyForThisWindow(watched) &&
             CommitSwitches(static_cast<const QInputMethodEvent&>(*event))) {
-            Guarded(this, [this] { FormKeyPress(); });
+            FormKeyPress();
         }
         break;
     default:
@@ -165,7 +154,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::PreviewKeyPress(const QKeyEvent& key) {
     const bool newPress = heldKeys_.Press(key);
     if (newPress && KeySwitches(key, PushButtonHasFocus())) {
-        Guarded(this, [this] { FormKeyPress(); });
+        FormKeyPress();
     } else if (newPress) {
         AnswerFunctionKey(key);
     }
@@ -226,7 +215,7 @@ void TForm1::AnswerFunctionKey(const QKeyEvent& key) {
         AnnounceBothTimes();
         break;
     case Qt::Key_F3:
-        Guarded(this, [this] { PauseOrContinue(); });
+        PauseOrContinue();
         break;
     default:
         break;
@@ -276,19 +265,14 @@ void TForm1::SetControlEnabled(QWidget* control, bool enabled) {
 // --- Handlers ---------------------------------------------------------------
 
 void TForm1::ConnectHandlers() {
-    const auto bind = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
-        connect(sender, signal, this,
-                [this, handler] { Guarded(this, [&] { (this->*handler)(); }); });
-    };
-    bind(ButtonPlay, &QPushButton::clicked, &TForm1::ButtonPlayClick);
-    bind(ButtonStart, &QPushButton::clicked, &TForm1::ButtonStartClick);
-    bind(ButtonStop, &QPushButton::clicked, &TForm1::ButtonStopClick);
-    bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
-    bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
-    bind(CheckBox40Moves, &QCheckBox::toggled, &TForm1::CheckBox40MovesClick);
-    connect(Timer1, &TickTimer::Timeout, this,
-            [this](std::int64_t ticks) { Guarded(this, [&] { Timer1Timer(ticks); }); });
-    bind(panel1Layout_, &AnchorLayout::Applied, &TForm1::Panel1Resize);
+    connect(ButtonPlay, &QPushButton::clicked, this, &TForm1::ButtonPlayClick);
+    connect(ButtonStart, &QPushButton::clicked, this, &TForm1::ButtonStartClick);
+    connect(ButtonStop, &QPushButton::clicked, this, &TForm1::ButtonStopClick);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(CheckBox40Moves, &QCheckBox::toggled, this, &TForm1::CheckBox40MovesClick);
+    connect(Timer1, &TickTimer::Timeout, this, &TForm1::Timer1Timer);
+    connect(panel1Layout_, &AnchorLayout::Applied, this, &TForm1::Panel1Resize);
     // The gauges follow the start time at the next tick.
     connect(SpinEdit1->Editor(), &QLineEdit::textChanged, Timer1, &TickTimer::Replan);
     Timer1->SetWakePlan([this] { return TicksUntilPictureChanges(); });
@@ -301,7 +285,7 @@ std::int64_t TForm1::TicksUntilPictureChanges() const {
 
 // A switch shows at the next tick, and is spoken at once.
 void TForm1::ButtonPlayClick() {
-    const SwitchOutcome outcome = engine_.Switch();
+    const SwitchOutcome outcome = engine_.Switch(ReadTimeControl());
     Timer1->Replan();
     AnnounceSwitch(outcome);
 }
@@ -311,22 +295,26 @@ void TForm1::ButtonPlayClick() {
 // the change moves.
 void TForm1::ButtonStartClick() {
     AnnounceRunChange(RunChange::Started);
-    engine_.SetStopped(false);
+    engine_.Start(ReadTimeControl().StartTime);
+    ApplyRunState();
     lowTime_.Reset(engine_.State());
     doPaint();
 }
 
 void TForm1::ButtonStopClick() {
     AnnounceRunChange(RunChange::Stopped);
-    engine_.SetStopped(true);
+    engine_.Stop();
+    ApplyRunState();
 }
 void TForm1::Button4Click() {
     AnnounceRunChange(RunChange::Paused);
     engine_.SetPaused(true);
+    ApplyRunState();
 }
 void TForm1::Button5Click() {
     AnnounceRunChange(RunChange::Continued);
     engine_.SetPaused(false);
+    ApplyRunState();
 }
 
 // The pause key's one action, from anywhere in the window.
@@ -351,28 +339,28 @@ void TForm1::CheckBox40MovesClick() {
 }
 
 // The ticks the timer slept through, or a stall of the whole program, are
-// counted in one step.
+// counted in one step. A time-out stops the clocks, then the box comes, then
+// the refresh.
 void TForm1::Timer1Timer(std::int64_t ticks) {
-    engine_.RunTicks(ticks);
+    const TicksOutcome outcome = engine_.RunTicks(ticks);
+    if (outcome.PaintBeforeTimeOut) {
+        doPaint();
+    }
+    if (outcome.TimedOut) {
+        ApplyRunState();
+        ShowTimeOut();
+    }
+    if (outcome.Paint) {
+        doPaint();
+    }
     WarnOfLowTime();
 }
 
-// --- ClockHost --------------------------------------------------------------
+// --- What the engine changed ------------------------------------------------
 
-std::int32_t TForm1::StartTimeMinutes() const {
-    return FieldValue(TimeControlRole::StartTime);
-}
-std::int32_t TForm1::IncrementSeconds() const {
-    return FieldValue(TimeControlRole::Increment);
-}
-std::int32_t TForm1::AddedTimeMinutes() const {
-    return FieldValue(TimeControlRole::AddedTime);
-}
-std::int32_t TForm1::AddedTimeMoves() const {
-    return FieldValue(TimeControlRole::AddedTimeMoves);
-}
-bool TForm1::UseAddedTime() const {
-    return CheckBox40Moves->isChecked();
+void TForm1::ResetClocks() {
+    engine_.ResetClocks(ReadTimeControl().StartTime);
+    doPaint();
 }
 
 void TForm1::doPaint() {
@@ -388,6 +376,12 @@ void TForm1::doPaint() {
     shown_ = view;
     ShowWindowKeys();
     Timer1->Replan();
+}
+
+void TForm1::ApplyRunState() {
+    for (const RunMember member : AllRunMembers) {
+        SetMemberEnabled(member, IsEnabled(member, engine_.Flags()));
+    }
 }
 
 void TForm1::SetMemberEnabled(RunMember member, bool enabled) {
@@ -423,34 +417,24 @@ void TForm1::ShowTimeOut() {
     ShowTimeOutBox(this, Translated(TimeOutDescription(engine_.State().SideToMove)));
 }
 
-// --- SettingsFields ---------------------------------------------------------
+// --- The time control ------------------------------------------------------
 
-SpinEdit* TForm1::Field(TimeControlRole field) const {
-    switch (field) {
-    case TimeControlRole::StartTime:
-        return SpinEdit1;
-    case TimeControlRole::AddedTime:
-        return SpinEdit40Moves;
-    case TimeControlRole::AddedTimeMoves:
-        return SpinEditMoves;
-    case TimeControlRole::Increment:
-        return SpinEdit3;
-    case TimeControlRole::UseAddedTime:
-        break; // the check box, read and set through UseAddedTime and SetUseAddedTime
-    }
-    qFatal("TForm1::Field: role %d has no number field", static_cast<int>(field));
+TimeControl TForm1::ReadTimeControl() const {
+    return {.StartTime = SpinEdit1->Value(),
+            .AddedTime = SpinEdit40Moves->Value(),
+            .AddedTimeMoves = SpinEditMoves->Value(),
+            .Increment = SpinEdit3->Value(),
+            .UseAddedTime = CheckBox40Moves->isChecked()};
 }
 
-std::int32_t TForm1::FieldValue(TimeControlRole field) const {
-    return Field(field)->Value();
-}
-
-void TForm1::SetFieldValue(TimeControlRole field, std::int32_t value) {
-    Field(field)->SetValue(value);
-}
-
-void TForm1::SetUseAddedTime(bool checked) {
-    CheckBox40Moves->setChecked(checked);
+// Each field brings its value into its range; checking the box runs its
+// click handler, as a click would.
+void TForm1::FillTimeControl(const TimeControl& values) {
+    SpinEdit1->SetValue(values.StartTime);
+    SpinEdit40Moves->SetValue(values.AddedTime);
+    SpinEditMoves->SetValue(values.AddedTimeMoves);
+    SpinEdit3->SetValue(values.Increment);
+    CheckBox40Moves->setChecked(values.UseAddedTime);
 }
 
 } // namespace tikora

@@ -3,9 +3,9 @@
 //
 // TForm1 creates its controls at their design values, lets the settings file
 // fill the time control, and from then on only wires: key presses, clicks
-// and ticks go to the engine, and doPaint writes the engine's state into the
-// controls. It answers the engine's and the settings file's questions about
-// the time-control fields, read afresh each time.
+// and ticks go to the engine with the time control read from the fields at
+// that moment, and what the engine returns is shown: doPaint writes the
+// engine's state into the controls, the run state enables them.
 //
 // The tick source sleeps until the next tick that changes the picture; every
 // tick due before a user event (a key, a click, a close) is delivered before
@@ -24,7 +24,6 @@
 #include "display/AccessibleTexts.h"
 #include "display/ClockDisplay.h"
 #include "display/LowTimeWarnings.h"
-#include "settings/SettingsFields.h"
 
 #include <QWidget>
 #include <optional>
@@ -48,7 +47,7 @@ class Shape;
 class SpinEdit;
 class TickTimer;
 
-class TForm1 : public QWidget, public ClockHost, public SettingsFields {
+class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
@@ -67,21 +66,6 @@ public:
     // The accessible name of a read-out or a clock panel as the clock stands
     // now; null for any other control.
     QString ClockPartName(const QWidget* part) const;
-
-    // ClockHost
-    std::int32_t StartTimeMinutes() const override;
-    std::int32_t IncrementSeconds() const override;
-    std::int32_t AddedTimeMinutes() const override;
-    std::int32_t AddedTimeMoves() const override;
-    bool UseAddedTime() const override;
-    void doPaint() override;
-    void SetMemberEnabled(RunMember member, bool enabled) override;
-    void ShowTimeOut() override;
-
-    // SettingsFields
-    std::int32_t FieldValue(TimeControlRole field) const override;
-    void SetFieldValue(TimeControlRole field, std::int32_t value) override;
-    void SetUseAddedTime(bool checked) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -123,6 +107,16 @@ private:
     void PauseOrContinue();
     void Panel1Resize();
 
+    // The five values as the fields hold them now.
+    TimeControl ReadTimeControl() const;
+    void FillTimeControl(const TimeControl& values);
+    void ResetClocks();
+    void doPaint();
+    // The timer and the five buttons as the run state enables them.
+    void ApplyRunState();
+    void SetMemberEnabled(RunMember member, bool enabled);
+    void ShowTimeOut();
+
     bool DroppedByTimeOut(QObject* receiver, const QEvent& event);
     bool CatchUpEndedInTimeOut();
     std::int64_t TicksUntilPictureChanges() const;
@@ -133,14 +127,11 @@ private:
     void AnswerFunctionKey(const QKeyEvent& key);
     void SetControlEnabled(QWidget* control, bool enabled);
     void FocusFirstControl();
-    // One of the four number fields; asked for the check box's role, it ends
-    // the program with a message, as a call that cannot be right.
-    SpinEdit* Field(TimeControlRole field) const;
     QPushButton* RunButton(RunMember member) const;
 
     const QString settingsPath_;
     const MonotonicClock& tickClock_;
-    ClockEngine engine_{*this};
+    ClockEngine engine_;
     bool closed_ = false;
     // What the last doPaint showed.
     ClockView shown_;

@@ -1,29 +1,36 @@
 #include "clock/ClockEngine.h"
 
-#include "FakeClockHost.h"
-
 #include <gtest/gtest.h>
 #include <limits>
 
 namespace tikora {
 namespace {
 
-using testing::FakeClockHost;
+// Whether the window enables `member` as the engine's run flags stand.
+bool Enabled(const ClockEngine& engine, RunMember member) {
+    return IsEnabled(member, engine.Flags());
+}
 
-// A started game with White's clock running, as after Start.
+// A started game with White's clock running, as after Start. The time
+// control is handed to the engine at each call, as the window reads it from
+// its fields; what the ticks return is counted as the window shows it.
 class ClockEngineTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine.SetStopped(false); }
+    void SetUp() override { engine.Start(control.StartTime); }
 
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) {
-            engine.Tick();
+            const TicksOutcome outcome = engine.Tick();
+            paints += int{outcome.PaintBeforeTimeOut} + int{outcome.Paint};
+            timeOuts += int{outcome.TimedOut};
         }
     }
+    SwitchOutcome Switch() { return engine.Switch(control); }
+    void Reset() { engine.ResetClocks(control.StartTime); }
     // A switch that the guard lets through, and the guard's ticks after it.
     void AcceptedSwitch() {
         ASSERT_EQ(engine.State().SwitchGuard, 0);
-        engine.Switch();
+        Switch();
         Ticks(SwitchGuardTicks);
     }
     void FullMoves(int n) {
@@ -34,13 +41,14 @@ protected:
     std::int32_t White() const { return engine.State().TimeLeft[tikora::White]; }
     std::int32_t Black() const { return engine.State().TimeLeft[tikora::Black]; }
 
-    FakeClockHost host;
-    ClockEngine engine{host};
+    TimeControl control = DesignTimeControl();
+    ClockEngine engine;
+    int paints = 0;
+    int timeOuts = 0;
 };
 
 TEST(ClockEngineStart, AllFieldsAreZeroBeforeTheFirstReset) {
-    FakeClockHost host;
-    ClockEngine engine(host);
+    const ClockEngine engine;
     EXPECT_EQ(engine.State().TimeLeft, (std::array<std::int32_t, 2>{0, 0}));
     EXPECT_EQ(engine.State().SideToMove, 0);
     EXPECT_EQ(engine.State().MoveCount, 0);
@@ -50,55 +58,54 @@ TEST(ClockEngineStart, AllFieldsAreZeroBeforeTheFirstReset) {
 }
 
 TEST_F(ClockEngineTest, ResetGivesBothSidesTheStartTimeAndWhiteRuns) {
-    host.increment = 5;
+    control.Increment = 5;
     AcceptedSwitch();
     AcceptedSwitch();
-    engine.Switch();
-    host.paints = 0;
+    Switch();
 
-    engine.ResetClocks();
+    Reset();
 
     EXPECT_EQ(White(), 12000);
     EXPECT_EQ(Black(), 12000);
     EXPECT_EQ(engine.State().SideToMove, tikora::White);
     EXPECT_EQ(engine.State().MoveCount, 0);
     EXPECT_EQ(engine.State().SwitchGuard, 0);
-    EXPECT_EQ(host.paints, 1);
 }
 
 TEST_F(ClockEngineTest, TickCountsDownOnlyTheRunningClockAndRepaints) {
-    host.paints = 0;
+    paints = 0;
     Ticks(3);
     EXPECT_EQ(White(), 11997);
     EXPECT_EQ(Black(), 12000);
-    EXPECT_EQ(host.paints, 3);
+    EXPECT_EQ(paints, 3);
 }
 
 TEST_F(ClockEngineTest, FirstSwitchAddsTheIncrementAndHandsTheMoveToBlack) {
-    host.increment = 5;
-    host.paints = 0;
-    engine.Switch();
+    control.Increment = 5;
+    paints = 0;
+    Switch();
     EXPECT_EQ(White(), 12050);
     EXPECT_EQ(engine.State().SideToMove, tikora::Black);
     EXPECT_EQ(engine.State().MoveCount, 0);
     EXPECT_EQ(engine.State().SwitchGuard, 10);
-    EXPECT_EQ(host.paints, 0) << "a switch shows only at the next refresh";
-    engine.Tick();
+    EXPECT_EQ(paints, 0) << "a switch shows only at the next refresh";
+    Ticks(1);
+    EXPECT_EQ(paints, 1);
     EXPECT_EQ(Black(), 11999);
     EXPECT_EQ(engine.State().SwitchGuard, 9);
 }
 
 TEST_F(ClockEngineTest, SwitchIsIgnoredUntilTenTicksHavePassed) {
-    engine.Switch();
+    Switch();
     Ticks(9);
     const ClockState before = engine.State();
-    engine.Switch();
+    Switch();
     EXPECT_EQ(engine.State().SideToMove, before.SideToMove);
     EXPECT_EQ(engine.State().TimeLeft, before.TimeLeft);
     EXPECT_EQ(engine.State().SwitchGuard, 1);
 
-    engine.Tick();
-    engine.Switch();
+    Ticks(1);
+    Switch();
     EXPECT_EQ(engine.State().SideToMove, tikora::White);
 }
 
@@ -111,42 +118,42 @@ TEST_F(ClockEngineTest, BlackHandingBackCompletesAFullMove) {
 }
 
 TEST_F(ClockEngineTest, IncrementIsReadAtTheMomentOfEachSwitch) {
-    host.increment = 5;
+    control.Increment = 5;
     AcceptedSwitch(); // White +50, then Black runs 10 ticks
-    host.increment = 30;
+    control.Increment = 30;
     AcceptedSwitch(); // Black +300
     EXPECT_EQ(White(), 12050 - 10);
     EXPECT_EQ(Black(), 12000 - 10 + 300);
 }
 
 TEST_F(ClockEngineTest, NegativeIncrementTakesTimeOff) {
-    host.increment = -5;
-    engine.Switch();
+    control.Increment = -5;
+    Switch();
     EXPECT_EQ(White(), 11950);
 }
 
 TEST_F(ClockEngineTest, HugeValuesWrapAt32BitsWithoutTrapping) {
-    host.increment = std::numeric_limits<std::int32_t>::max();
-    engine.Switch();
+    control.Increment = std::numeric_limits<std::int32_t>::max();
+    Switch();
     EXPECT_EQ(White(), 12000 - 10); // 2147483647 * 10 wraps to -10
 
-    host.startTime = std::numeric_limits<std::int32_t>::max();
-    engine.ResetClocks();
+    control.StartTime = std::numeric_limits<std::int32_t>::max();
+    Reset();
     EXPECT_EQ(White(), -600);
 
-    host.increment = 1;
-    host.startTime = 3579139; // * 600 = 2147483400, just below the limit
-    engine.ResetClocks();
+    control.Increment = 1;
+    control.StartTime = 3579139; // * 600 = 2147483400, just below the limit
+    Reset();
     AcceptedSwitch();
-    host.increment = 30;
+    control.Increment = 30;
     AcceptedSwitch();
-    engine.Switch(); // White: 2147483400 + 10 - 10 + 300 wraps past the maximum
+    Switch(); // White: 2147483400 + 10 - 10 + 300 wraps past the maximum
     EXPECT_EQ(White(), std::numeric_limits<std::int32_t>::min() + 52);
 }
 
 // The added time: after-moves 40, added 10 minutes, unless a case says otherwise.
 TEST_F(ClockEngineTest, AddedTimeComesAtExactlyTheSetFullMoveAndNotAtItsMultiples) {
-    host.useAddedTime = true;
+    control.UseAddedTime = true;
     FullMoves(39);
     const std::int32_t white = White(), black = Black();
     FullMoves(1);
@@ -161,101 +168,99 @@ TEST_F(ClockEngineTest, AddedTimeComesAtExactlyTheSetFullMoveAndNotAtItsMultiple
 
 // The switch says what it granted, for the window to tell the players.
 TEST_F(ClockEngineTest, TheSwitchThatGrantsTheAddedTimeSaysHowMuch) {
-    host.useAddedTime = true;
-    host.addedTimeMoves = 10;
+    control.UseAddedTime = true;
+    control.AddedTimeMoves = 10;
     FullMoves(9);
     AcceptedSwitch(); // White's tenth move
-    const SwitchOutcome granting = engine.Switch();
+    const SwitchOutcome granting = Switch();
     EXPECT_TRUE(granting.Passed);
     EXPECT_EQ(granting.AddedTime, 6000);
     Ticks(SwitchGuardTicks);
     AcceptedSwitch();
-    const SwitchOutcome later = engine.Switch();
+    const SwitchOutcome later = Switch();
     EXPECT_TRUE(later.Passed);
     EXPECT_EQ(later.AddedTime, 0);
 }
 
 TEST_F(ClockEngineTest, UncheckedBoxAtTheSetMoveGrantsNothingEvenIfCheckedLater) {
     FullMoves(40);
-    host.useAddedTime = true;
+    control.UseAddedTime = true;
     FullMoves(1);
     EXPECT_EQ(White(), 12000 - 41 * 10);
     EXPECT_EQ(Black(), 12000 - 41 * 10);
 }
 
 TEST_F(ClockEngineTest, RaisingTheFieldAboveTheCountGrantsTheAddedTimeAgain) {
-    host.useAddedTime = true;
+    control.UseAddedTime = true;
     FullMoves(40);
-    host.addedTimeMoves = 50;
+    control.AddedTimeMoves = 50;
     FullMoves(10);
     EXPECT_EQ(White(), 12000 + 2 * 6000 - 50 * 10);
 }
 
 TEST_F(ClockEngineTest, SettingTheFieldToACountAlreadyReachedGrantsNothing) {
-    host.useAddedTime = true;
-    host.addedTimeMoves = 100;
+    control.UseAddedTime = true;
+    control.AddedTimeMoves = 100;
     FullMoves(20);
-    host.addedTimeMoves = 10;
+    control.AddedTimeMoves = 10;
     FullMoves(5);
     EXPECT_EQ(White(), 12000 - 25 * 10);
 }
 
 TEST_F(ClockEngineTest, TimeOutComesOnTheTickAfterTheClockReachedZero) {
-    host.startTime = 1;
-    engine.ResetClocks();
-    engine.Tick(); // White 599
-    host.increment = -59;
-    engine.Switch(); // White 9
+    control.StartTime = 1;
+    Reset();
+    Ticks(1); // White 599
+    control.Increment = -59;
+    Switch(); // White 9
     Ticks(10);
-    host.increment = 0;
-    engine.Switch(); // White runs again, guard 10
+    control.Increment = 0;
+    Switch(); // White runs again, guard 10
     Ticks(8);
     ASSERT_EQ(White(), 1);
     ASSERT_EQ(engine.State().SwitchGuard, 2);
 
-    engine.Tick();
+    Ticks(1);
     EXPECT_EQ(White(), 0);
-    EXPECT_EQ(host.timeOuts, 0);
+    EXPECT_EQ(timeOuts, 0);
     EXPECT_FALSE(engine.Flags().Stopped);
 
-    host.log.clear();
-    engine.Tick();
+    const TicksOutcome outcome = engine.Tick();
     EXPECT_EQ(White(), 0) << "the remaining time is left as it is";
-    EXPECT_EQ(host.timeOuts, 1);
+    EXPECT_TRUE(outcome.TimedOut);
     EXPECT_TRUE(engine.Flags().Stopped);
-    EXPECT_FALSE(host.enabled[RunMember::Timer]);
-    EXPECT_TRUE(host.enabled[RunMember::Start]);
+    EXPECT_FALSE(Enabled(engine, RunMember::Timer));
+    EXPECT_TRUE(Enabled(engine, RunMember::Start));
     EXPECT_EQ(engine.State().SwitchGuard, 0) << "the guard still counts down on that tick";
-    ASSERT_GE(host.log.size(), 2u);
-    EXPECT_EQ(host.log[host.log.size() - 2], "timeout");
-    EXPECT_EQ(host.log.back(), "paint") << "the refresh follows the closed box";
+    EXPECT_FALSE(outcome.PaintBeforeTimeOut) << "the box stands over what the last tick showed";
+    EXPECT_TRUE(outcome.Paint) << "the refresh follows the closed box";
 }
 
 TEST_F(ClockEngineTest, ASideAtZeroThatSwitchesInTimeTimesOutWhenItIsToMoveAgain) {
-    host.startTime = 1;
-    engine.ResetClocks();
+    control.StartTime = 1;
+    Reset();
     Ticks(600);
     ASSERT_EQ(White(), 0);
-    engine.Switch();
+    Switch();
     Ticks(10);
-    EXPECT_EQ(host.timeOuts, 0);
+    EXPECT_EQ(timeOuts, 0);
     EXPECT_EQ(Black(), 590);
 
-    engine.Switch();
-    EXPECT_EQ(host.timeOuts, 0);
-    engine.Tick();
-    EXPECT_EQ(host.timeOuts, 1);
+    Switch();
+    EXPECT_EQ(timeOuts, 0);
+    Ticks(1);
+    EXPECT_EQ(timeOuts, 1);
     EXPECT_EQ(White(), 0);
 }
 
 TEST_F(ClockEngineTest, NegativeClockCountsAsRunOut) {
-    host.increment = -2000; // -20000 tenths
-    engine.Switch();
+    control.Increment = -2000; // -20000 tenths
+    Switch();
     Ticks(10);
-    engine.Switch();
-    engine.Tick();
+    Switch();
+    Ticks(1);
     EXPECT_LT(White(), 0);
-    EXPECT_EQ(host.timeOuts, 1);
+    EXPECT_EQ(timeOuts, 1);
 }
 
 // A switch in each run state, reached the way the window reaches it, with an
@@ -263,7 +268,7 @@ TEST_F(ClockEngineTest, NegativeClockCountsAsRunOut) {
 // through would change every part of the state.
 struct SwitchCase {
     const char* name;
-    void (*enter)(ClockEngine&);
+    void (*enter)(ClockEngine&, const TimeControl&);
     bool handsOver;
 };
 
@@ -271,58 +276,58 @@ void PrintTo(const SwitchCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-void StartAndPlayAMove(ClockEngine& e) {
-    e.SetStopped(false);
+void StartAndPlayAMove(ClockEngine& e, const TimeControl& t) {
+    e.Start(t.StartTime);
     for (int side = 0; side < 2; ++side) {
-        e.Switch();
+        e.Switch(t);
         e.RunTicks(SwitchGuardTicks);
     }
 }
 
 const SwitchCase switchCases[] = {
     {"BeforeTheFirstStart",
-     [](ClockEngine& e) {
-         e.ResetClocks();
-         e.SetStopped(true);
+     [](ClockEngine& e, const TimeControl& t) {
+         e.ResetClocks(t.StartTime);
+         e.Stop();
      },
      false},
     {"Running", StartAndPlayAMove, true},
     {"Paused",
-     [](ClockEngine& e) {
-         StartAndPlayAMove(e);
+     [](ClockEngine& e, const TimeControl& t) {
+         StartAndPlayAMove(e, t);
          e.SetPaused(true);
      },
      false},
     {"PausedWithTheGuardUp",
-     [](ClockEngine& e) {
-         StartAndPlayAMove(e);
-         e.Switch();
+     [](ClockEngine& e, const TimeControl& t) {
+         StartAndPlayAMove(e, t);
+         e.Switch(t);
          e.SetPaused(true);
      },
      false},
     {"Continued",
-     [](ClockEngine& e) {
-         StartAndPlayAMove(e);
+     [](ClockEngine& e, const TimeControl& t) {
+         StartAndPlayAMove(e, t);
          e.SetPaused(true);
          e.SetPaused(false);
      },
      true},
     {"Stopped",
-     [](ClockEngine& e) {
-         StartAndPlayAMove(e);
-         e.SetStopped(true);
+     [](ClockEngine& e, const TimeControl& t) {
+         StartAndPlayAMove(e, t);
+         e.Stop();
      },
      false},
     {"StoppedWhilePaused",
-     [](ClockEngine& e) {
-         StartAndPlayAMove(e);
+     [](ClockEngine& e, const TimeControl& t) {
+         StartAndPlayAMove(e, t);
          e.SetPaused(true);
-         e.SetStopped(true);
+         e.Stop();
      },
      false},
     {"TimedOut",
-     [](ClockEngine& e) {
-         StartAndPlayAMove(e);
+     [](ClockEngine& e, const TimeControl& t) {
+         StartAndPlayAMove(e, t);
          e.RunTicks(20000);
      },
      false},
@@ -332,23 +337,21 @@ class SwitchInRunStateTest : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(SwitchInRunStateTest, OnlyARunningClockHandsTheMoveOver) {
     const SwitchCase& c = GetParam();
-    FakeClockHost host;
-    host.increment = 5;
-    host.useAddedTime = true;
-    host.addedTimeMoves = 2;
-    ClockEngine engine(host);
-    c.enter(engine);
+    TimeControl control = DesignTimeControl();
+    control.Increment = 5;
+    control.UseAddedTime = true;
+    control.AddedTimeMoves = 2;
+    ClockEngine engine;
+    c.enter(engine, control);
     const ClockState before = engine.State();
     const RunFlags flags = engine.Flags();
     const std::uint32_t requests = engine.SwitchRequests();
-    host.log.clear();
 
-    const SwitchOutcome outcome = engine.Switch();
+    const SwitchOutcome outcome = engine.Switch(control);
 
     const ClockState after = engine.State();
     EXPECT_EQ(outcome.Passed, c.handsOver);
     EXPECT_EQ(engine.SwitchRequests(), requests + 1) << "every request is counted";
-    EXPECT_TRUE(host.log.empty()) << "a switch shows only at the next refresh";
     EXPECT_EQ(engine.Flags().Stopped, flags.Stopped);
     EXPECT_EQ(engine.Flags().Paused, flags.Paused);
     if (c.handsOver) {
@@ -372,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(RunStates, SwitchInRunStateTest, ::testing::ValuesIn(sw
 TEST_F(ClockEngineTest, ASwitchWhilePausedIsNotHeldOverToContinue) {
     AcceptedSwitch();
     engine.SetPaused(true);
-    engine.Switch();
+    Switch();
     engine.SetPaused(false);
     EXPECT_EQ(engine.State().SideToMove, tikora::Black);
     const std::int32_t black = Black();
@@ -381,10 +384,10 @@ TEST_F(ClockEngineTest, ASwitchWhilePausedIsNotHeldOverToContinue) {
 }
 
 TEST_F(ClockEngineTest, StartAfterASwitchWhileStoppedStartsWithWhite) {
-    engine.SetStopped(true);
-    engine.Switch();
+    engine.Stop();
+    Switch();
     EXPECT_EQ(engine.State().SideToMove, tikora::White);
-    engine.SetStopped(false);
+    engine.Start(control.StartTime);
     EXPECT_EQ(engine.State().SideToMove, tikora::White);
     EXPECT_EQ(engine.State().SwitchGuard, 0);
 }
@@ -400,20 +403,20 @@ TEST_F(ClockEngineTest, PauseAndContinueKeepTheRemainingTimes) {
 TEST_F(ClockEngineTest, StopWhilePausedThenStartRunsFromTheResetTimes) {
     Ticks(25);
     engine.SetPaused(true);
-    engine.SetStopped(true);
+    engine.Stop();
     EXPECT_TRUE(engine.Flags().Paused) << "Paused may stay true while stopped";
-    engine.SetStopped(false);
+    engine.Start(control.StartTime);
     EXPECT_FALSE(engine.Flags().Paused);
     EXPECT_EQ(White(), 12000);
-    EXPECT_TRUE(host.enabled[RunMember::Timer]);
+    EXPECT_TRUE(Enabled(engine, RunMember::Timer));
 }
 
 TEST_F(ClockEngineTest, StartAfterATimeOutStartsAFreshGame) {
-    host.startTime = 1;
-    engine.ResetClocks();
+    control.StartTime = 1;
+    Reset();
     Ticks(601);
-    ASSERT_EQ(host.timeOuts, 1);
-    engine.SetStopped(false);
+    ASSERT_EQ(timeOuts, 1);
+    engine.Start(control.StartTime);
     EXPECT_EQ(White(), 600);
     EXPECT_EQ(Black(), 600);
     EXPECT_EQ(engine.State().SideToMove, tikora::White);
@@ -421,11 +424,11 @@ TEST_F(ClockEngineTest, StartAfterATimeOutStartsAFreshGame) {
 
 TEST_F(ClockEngineTest, StartChangesTheTimeControlOnlyThroughItsNextReset) {
     Ticks(5);
-    host.startTime = 5;
+    control.StartTime = 5;
     Ticks(5);
     EXPECT_EQ(White(), 11990);
-    engine.SetStopped(true);
-    engine.SetStopped(false);
+    engine.Stop();
+    engine.Start(control.StartTime);
     EXPECT_EQ(White(), 3000);
 }
 
@@ -433,7 +436,7 @@ TEST_F(ClockEngineTest, StartChangesTheTimeControlOnlyThroughItsNextReset) {
 // the window reaches it.
 struct RunStateCase {
     const char* name;
-    void (*enter)(ClockEngine&);
+    void (*enter)(ClockEngine&, const TimeControl&);
     bool timer, start, stop, pause, resume, play;
 };
 
@@ -443,36 +446,37 @@ void PrintTo(const RunStateCase& c, std::ostream* os) {
 
 const RunStateCase runStateCases[] = {
     {"AfterCreation",
-     [](ClockEngine& e) {
-         e.ResetClocks();
-         e.SetStopped(true);
+     [](ClockEngine& e, const TimeControl& t) {
+         e.ResetClocks(t.StartTime);
+         e.Stop();
      },
      false, true, false, false, false, false},
-    {"Running", [](ClockEngine& e) { e.SetStopped(false); }, true, false, true, true, false, true},
+    {"Running", [](ClockEngine& e, const TimeControl& t) { e.Start(t.StartTime); }, true, false,
+     true, true, false, true},
     {"Paused",
-     [](ClockEngine& e) {
-         e.SetStopped(false);
+     [](ClockEngine& e, const TimeControl& t) {
+         e.Start(t.StartTime);
          e.SetPaused(true);
      },
      false, false, true, false, true, false},
     {"Continued",
-     [](ClockEngine& e) {
-         e.SetStopped(false);
+     [](ClockEngine& e, const TimeControl& t) {
+         e.Start(t.StartTime);
          e.SetPaused(true);
          e.SetPaused(false);
      },
      true, false, true, true, false, true},
     {"StoppedWhileRunning",
-     [](ClockEngine& e) {
-         e.SetStopped(false);
-         e.SetStopped(true);
+     [](ClockEngine& e, const TimeControl& t) {
+         e.Start(t.StartTime);
+         e.Stop();
      },
      false, true, false, false, false, false},
     {"StoppedWhilePaused",
-     [](ClockEngine& e) {
-         e.SetStopped(false);
+     [](ClockEngine& e, const TimeControl& t) {
+         e.Start(t.StartTime);
          e.SetPaused(true);
-         e.SetStopped(true);
+         e.Stop();
      },
      false, true, false, false, false, false},
 };
@@ -481,40 +485,38 @@ class RunStateTest : public ::testing::TestWithParam<RunStateCase> {};
 
 TEST_P(RunStateTest, MembersFollowTheRunFlags) {
     const RunStateCase& c = GetParam();
-    FakeClockHost host;
-    ClockEngine engine(host);
-    c.enter(engine);
-    EXPECT_EQ(host.enabled[RunMember::Timer], c.timer);
-    EXPECT_EQ(host.enabled[RunMember::Start], c.start);
-    EXPECT_EQ(host.enabled[RunMember::Stop], c.stop);
-    EXPECT_EQ(host.enabled[RunMember::Pause], c.pause);
-    EXPECT_EQ(host.enabled[RunMember::Continue], c.resume);
-    EXPECT_EQ(host.enabled[RunMember::Switch], c.play);
+    ClockEngine engine;
+    c.enter(engine, DesignTimeControl());
+    EXPECT_EQ(Enabled(engine, RunMember::Timer), c.timer);
+    EXPECT_EQ(Enabled(engine, RunMember::Start), c.start);
+    EXPECT_EQ(Enabled(engine, RunMember::Stop), c.stop);
+    EXPECT_EQ(Enabled(engine, RunMember::Pause), c.pause);
+    EXPECT_EQ(Enabled(engine, RunMember::Continue), c.resume);
+    EXPECT_EQ(Enabled(engine, RunMember::Switch), c.play);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transitions, RunStateTest, ::testing::ValuesIn(runStateCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunStateRules, PauseAndContinueLeaveStartDisabledAndStopEnabled) {
-    FakeClockHost host;
-    ClockEngine engine(host);
-    engine.SetStopped(false);
+    ClockEngine engine;
+    engine.Start(DesignValue(TimeControlRole::StartTime));
     for (const bool paused : {true, false}) {
         SCOPED_TRACE(paused ? "paused" : "continued");
         engine.SetPaused(paused);
-        EXPECT_FALSE(host.enabled[RunMember::Start]);
-        EXPECT_TRUE(host.enabled[RunMember::Stop]);
+        EXPECT_FALSE(Enabled(engine, RunMember::Start));
+        EXPECT_TRUE(Enabled(engine, RunMember::Stop));
     }
 }
 
 // A whole game through the engine, as the window would drive it.
 TEST_F(ClockEngineTest, WholeGame) {
-    host.startTime = 1;
-    host.increment = 2;
-    host.useAddedTime = true;
-    host.addedTime = 1;
-    host.addedTimeMoves = 10;
-    engine.ResetClocks();
+    control.StartTime = 1;
+    control.Increment = 2;
+    control.UseAddedTime = true;
+    control.AddedTime = 1;
+    control.AddedTimeMoves = 10;
+    Reset();
 
     FullMoves(10); // each side: 10 moves of 10 ticks, +20 tenths each, +600 at move 10
     EXPECT_EQ(engine.State().MoveCount, 10);
@@ -522,19 +524,19 @@ TEST_F(ClockEngineTest, WholeGame) {
     EXPECT_EQ(Black(), 600 - 100 + 200 + 600);
 
     engine.SetPaused(true);
-    EXPECT_FALSE(host.enabled[RunMember::Timer]);
+    EXPECT_FALSE(Enabled(engine, RunMember::Timer));
     engine.SetPaused(false);
-    EXPECT_TRUE(host.enabled[RunMember::Timer]);
+    EXPECT_TRUE(Enabled(engine, RunMember::Timer));
 
-    engine.SetStopped(true);
+    engine.Stop();
     EXPECT_EQ(White(), 1300) << "Stop keeps the clocks";
-    engine.SetStopped(false);
+    engine.Start(control.StartTime);
     EXPECT_EQ(White(), 600);
 
     Ticks(600);
-    EXPECT_EQ(host.timeOuts, 0);
-    engine.Tick();
-    EXPECT_EQ(host.timeOuts, 1);
+    EXPECT_EQ(timeOuts, 0);
+    Ticks(1);
+    EXPECT_EQ(timeOuts, 1);
     EXPECT_TRUE(engine.Flags().Stopped);
 }
 

@@ -1,7 +1,6 @@
 // Many ticks at once leave the clock as that many ticks one by one would: the
 // same times, guard and run state, a time-out on the same tick, the same
 // read-out behind the box and after it, and only the paints that show.
-#include "FakeClockHost.h"
 #include "clock/ClockEngine.h"
 
 #include <gtest/gtest.h>
@@ -12,31 +11,12 @@
 namespace tikora {
 namespace {
 
-using testing::FakeClockHost;
-
 // What the players see of the clock.
 std::string Picture(const ClockState& s) {
     std::ostringstream out;
     out << s.TimeLeft[White] << ' ' << s.TimeLeft[Black] << " side " << s.SideToMove;
     return out.str();
 }
-
-// The picture each paint showed, and the one standing when the box came.
-class WatchingHost : public FakeClockHost {
-public:
-    const ClockEngine* engine = nullptr;
-    std::string painted;
-    std::string behindTheBox;
-
-    void doPaint() override {
-        FakeClockHost::doPaint();
-        painted = Picture(engine->State());
-    }
-    void ShowTimeOut() override {
-        FakeClockHost::ShowTimeOut();
-        behindTheBox = painted;
-    }
-};
 
 struct Case {
     int ticksBefore;        // one by one, from Start with a one-minute game
@@ -57,41 +37,63 @@ struct Seen {
     int timeOuts;
 };
 
+// A one-minute game, showing what the ticks return as the window does: the
+// picture each paint showed, and the one standing when the box came.
 class Game {
 public:
     explicit Game(const Case& c) {
-        host_.engine = &engine_;
-        host_.startTime = 1;
-        engine_.SetStopped(false);
+        control_.StartTime = 1;
+        engine_.Start(control_.StartTime);
         TicksOneByOne(c.ticksBefore);
-        host_.increment = c.increment;
+        control_.Increment = c.increment;
         for (int s = 0; s < c.switches; ++s) {
             TicksOneByOne(s > 0 ? SwitchGuardTicks : 0);
-            engine_.Switch();
+            engine_.Switch(control_);
         }
-        host_.paints = 0;
+        paints_ = 0;
     }
 
     // Stops at the time-out, as the timer does when the engine switches it off.
     void TicksOneByOne(std::int64_t ticks) {
         for (std::int64_t i = 0; i < ticks && !engine_.Flags().Stopped; ++i) {
-            engine_.Tick();
+            Show(engine_.Tick());
         }
     }
-    void TicksAtOnce(std::int64_t ticks) { engine_.RunTicks(ticks); }
+    void TicksAtOnce(std::int64_t ticks) { Show(engine_.RunTicks(ticks)); }
 
     Seen What() const {
         const ClockState& s = engine_.State();
         std::ostringstream state;
         state << Picture(s) << " guard " << s.SwitchGuard << " moves " << s.MoveCount << " stopped "
               << engine_.Flags().Stopped << " paused " << engine_.Flags().Paused;
-        return {state.str(), host_.behindTheBox, host_.painted, host_.timeOuts};
+        return {state.str(), behindTheBox_, painted_, timeOuts_};
     }
-    int Paints() const { return host_.paints; }
+    int Paints() const { return paints_; }
 
 private:
-    WatchingHost host_;
-    ClockEngine engine_{host_};
+    void Show(const TicksOutcome& outcome) {
+        if (outcome.PaintBeforeTimeOut) {
+            Paint();
+        }
+        if (outcome.TimedOut) {
+            ++timeOuts_;
+            behindTheBox_ = painted_;
+        }
+        if (outcome.Paint) {
+            Paint();
+        }
+    }
+    void Paint() {
+        ++paints_;
+        painted_ = Picture(engine_.State());
+    }
+
+    TimeControl control_ = DesignTimeControl();
+    ClockEngine engine_;
+    std::string painted_;
+    std::string behindTheBox_;
+    int paints_ = 0;
+    int timeOuts_ = 0;
 };
 
 class RunTicksTest : public ::testing::TestWithParam<Case> {};
@@ -133,23 +135,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunTicksTest,
 // The time-out of a clock that starts at the largest time comes on the tick
 // after it reached zero, more than 2^31 ticks on.
 TEST(RunTicks, LongestClockTimesOutOnTheTickAfterZero) {
-    FakeClockHost host;
-    ClockEngine engine(host);
-    host.startTime = 1;
-    engine.SetStopped(false);
-    host.increment = (std::numeric_limits<std::int32_t>::max() - 600) / 10;
-    engine.Switch(); // White's time near the largest, Black runs
+    TimeControl control = DesignTimeControl();
+    ClockEngine engine;
+    control.StartTime = 1;
+    engine.Start(control.StartTime);
+    control.Increment = (std::numeric_limits<std::int32_t>::max() - 600) / 10;
+    engine.Switch(control); // White's time near the largest, Black runs
     engine.RunTicks(SwitchGuardTicks);
-    host.increment = 0;
-    engine.Switch();
+    control.Increment = 0;
+    engine.Switch(control);
     const std::int64_t white = engine.State().TimeLeft[White];
     ASSERT_GT(white, std::numeric_limits<std::int32_t>::max() - 20);
 
-    engine.RunTicks(white);
+    EXPECT_FALSE(engine.RunTicks(white).TimedOut);
     EXPECT_EQ(engine.State().TimeLeft[White], 0);
-    EXPECT_EQ(host.timeOuts, 0);
-    engine.RunTicks(white);
-    EXPECT_EQ(host.timeOuts, 1);
+    EXPECT_TRUE(engine.RunTicks(white).TimedOut);
     EXPECT_TRUE(engine.Flags().Stopped);
     EXPECT_EQ(engine.State().SwitchGuard, 0);
 }

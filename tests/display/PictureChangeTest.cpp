@@ -1,6 +1,5 @@
 #include "display/PictureChange.h"
 
-#include "../clock/FakeClockHost.h"
 #include "clock/ClockEngine.h"
 
 #include <gtest/gtest.h>
@@ -36,32 +35,37 @@ class PictureChangeTest : public ::testing::TestWithParam<GameCase> {};
 // full second later).
 TEST_P(PictureChangeTest, NamesTheFirstTickThatChangesWhatIsShown) {
     const GameCase game = GetParam();
-    testing::FakeClockHost host;
-    host.startTime = game.startTime;
-    host.increment = game.increment;
-    ClockEngine engine(host);
-    ClockView shown; // what the window last showed
-    host.onPaint = [&] { shown = ComputeClockView(engine.State(), host.startTime); };
-    engine.SetStopped(false);
+    TimeControl control = DesignTimeControl();
+    control.StartTime = game.startTime;
+    control.Increment = game.increment;
+    ClockEngine engine;
+    engine.Start(control.StartTime);
+    ClockView shown =
+        ComputeClockView(engine.State(), control.StartTime); // what the window last showed
 
     std::vector<std::int64_t> predicted;
     std::vector<TickSeen> seen;
     std::vector<bool> asked; // the inputs changed before this tick: a new question
-    for (int tick = 0; host.timeOuts == 0; ++tick) {
+    bool timedOut = false;
+    for (int tick = 0; !timedOut; ++tick) {
         const bool moves = tick % game.ticksPerMove == game.ticksPerMove - 1;
         if (moves) {
-            engine.Switch(); // shows only at the next tick
+            engine.Switch(control); // shows only at the next tick
         }
         const bool edits = tick == game.startTimeChangedAtTick;
         if (edits) {
-            host.startTime = game.startTime * 2; // the gauges follow at the next tick
+            control.StartTime = game.startTime * 2; // the gauges follow at the next tick
         }
         asked.push_back(moves || edits);
-        predicted.push_back(TicksUntilPictureChanges(engine.State(), host.startTime, shown));
+        predicted.push_back(TicksUntilPictureChanges(engine.State(), control.StartTime, shown));
         const ClockView before = shown;
-        engine.Tick();
+        const TicksOutcome outcome = engine.Tick();
+        timedOut = outcome.TimedOut;
+        if (outcome.Paint) {
+            shown = ComputeClockView(engine.State(), control.StartTime);
+        }
         const std::int32_t running = engine.State().TimeLeft[engine.State().SideToMove];
-        seen.push_back({!SamePicture(before, shown), running == 0 || host.timeOuts > 0});
+        seen.push_back({!SamePicture(before, shown), running == 0 || timedOut});
     }
 
     for (std::size_t at = 0; at < predicted.size(); ++at) {
@@ -82,7 +86,7 @@ TEST_P(PictureChangeTest, NamesTheFirstTickThatChangesWhatIsShown) {
             }
         }
     }
-    EXPECT_EQ(host.timeOuts, 1);
+    EXPECT_TRUE(timedOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, PictureChangeTest,

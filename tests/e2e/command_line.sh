@@ -5,8 +5,9 @@
 # answer cannot be written; an option or argument the clock does not know
 # ends it with a message and status 2 before any window, with a display or
 # without; no display to open ends it with one line that says so and status
-# 1; Qt's own options still reach Qt: -display opens the window on the
-# display it names, with DISPLAY unset.
+# 1; each message begins with the name the clock was started by, or tikora;
+# Qt's own options still reach Qt: -display opens the window on the display
+# it names, with DISPLAY unset.
 # shellcheck source=tests/e2e/x11.sh
 source "$(dirname "$0")/x11.sh"
 exe=$1 version=$2
@@ -55,6 +56,24 @@ if [ "$status" -ne 1 ] || [ "$(cat "$work/out")" != \
 fi
 only_line 1 "tikora: cannot open a display: Qt has no platform 'bogus'" -platform bogus
 only_line 1 "tikora: cannot open the X display ':$number'" -display ":$number"
+
+# started_as NAME STATUS LINE ARGUMENT...: the clock, started by NAME with
+# ARGUMENTs and no display, exits with STATUS and prints LINE first.
+started_as() {
+    local name=$1 want=$2 line=$3 status=0
+    shift 3
+    (unset DISPLAY WAYLAND_DISPLAY && export QT_QPA_PLATFORM=xcb &&
+        exec -a "$name" "$exe" "$@") >"$work/out" 2>&1 || status=$?
+    if [ "$status" -ne "$want" ] || [ "$(head -n 1 "$work/out")" != "$line" ]; then
+        fail "tikora started as '$name' $*: status $status: $(cat "$work/out")"
+    fi
+}
+# Each message begins with the name the clock was started by, without its
+# folder, or with tikora when it was started by none.
+started_as /opt/clocks/chess-clock 2 "chess-clock: Unknown option 'bogus'." --bogus
+started_as /opt/clocks/chess-clock 1 "chess-clock: cannot open a display: DISPLAY is unset"
+started_as "" 2 "tikora: Unknown option 'bogus'." --bogus
+started_as "" 1 "tikora: cannot open a display: DISPLAY is unset"
 
 # The answer that cannot be written: standard output closed, or a full disk.
 for target in closed full; do

@@ -1,6 +1,5 @@
 #include "settings/ClockSettings.h"
 
-#include "FakeSettingsFields.h"
 #include "TestFiles.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPlace.h"
@@ -18,41 +17,30 @@
 #endif
 
 namespace tikora {
-namespace {
+namespace {} // namespace
 
-struct Fields {
-    std::int32_t startTime;
-    std::int32_t addedTime;
-    std::int32_t addedTimeMoves;
-    std::int32_t increment;
-    bool useAddedTime;
-
-    static Fields Of(const SettingsFields& fields) {
-        return {fields.FieldValue(TimeControlRole::StartTime),
-                fields.FieldValue(TimeControlRole::AddedTime),
-                fields.FieldValue(TimeControlRole::AddedTimeMoves),
-                fields.FieldValue(TimeControlRole::Increment), fields.UseAddedTime()};
-    }
-    bool operator==(const Fields&) const = default;
-};
-
-void PrintTo(const Fields& f, std::ostream* out) {
-    *out << '{' << f.startTime << ", " << f.addedTime << ", " << f.addedTimeMoves << ", "
-         << f.increment << ", " << (f.useAddedTime ? "checked" : "unchecked") << '}';
+// Values in the order of their fields: start time, added time, after how many
+// moves, increment, and the check box.
+void PrintTo(const TimeControl& v, std::ostream* out) {
+    *out << '{' << v.StartTime << ", " << v.AddedTime << ", " << v.AddedTimeMoves << ", "
+         << v.Increment << ", " << (v.UseAddedTime ? "checked" : "unchecked") << '}';
 }
 
-constexpr Fields DesignValues{20, 10, 40, 0, false};
+namespace {
+
+constexpr TimeControl DesignValues{20, 10, 40, 0, false};
 
 class ClockSettingsTest : public InTemporaryFolder {
 protected:
     QString Path() const { return PathOf("Varnel.ini"); }
-    FakeSettingsFields fields;
+    // What the fields hold when the file is read, and what a save writes.
+    TimeControl current = DesignTimeControl();
 };
 
 struct Loaded {
     const char* name;
     QByteArray file;
-    Fields fields;
+    TimeControl values;
     qsizetype messages = 0;
 };
 
@@ -64,8 +52,9 @@ class LoadSettingsFrom : public ClockSettingsTest, public ::testing::WithParamIn
 
 TEST_P(LoadSettingsFrom, HandWrittenFile) {
     WriteAll(Path(), GetParam().file);
-    EXPECT_EQ(LoadSettings(Path(), fields).size(), GetParam().messages);
-    EXPECT_EQ(Fields::Of(fields), GetParam().fields);
+    const LoadedSettings loaded = LoadSettings(Path(), current);
+    EXPECT_EQ(loaded.messages.size(), GetParam().messages);
+    EXPECT_EQ(loaded.values, GetParam().values);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,12 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
         Loaded{"Plus", "[Default]\nBasetime=+25\n", {25, 10, 40, 0, false}},
         Loaded{"Dollar", "[Default]\nBasetime=$1E\n", {30, 10, 40, 0, false}},
         Loaded{"ZeroX", "[Default]\nBasetime=0x1E\n", {30, 10, 40, 0, false}},
-        Loaded{"ClampedHigh",
+        // As stored: the fields bring them into their ranges.
+        Loaded{"AboveTheRanges",
                "[Default]\nBasetime=700\nAddtime=301\nMovetime=999\n",
-               {600, 300, 40, 300, false}},
-        Loaded{"ClampedLow",
+               {700, 301, 40, 999, false}},
+        Loaded{"BelowTheRanges",
                "[Default]\nBasetime=0\nAddtimeMoves=5\nMovetime=-5\nAddtime=-1\n",
-               {1, 0, 10, 0, false}},
+               {0, -1, 5, -5, false}},
         Loaded{"NotRoundedToStep", "[Default]\nAddtimeMoves=45\n", {20, 10, 45, 0, false}},
         Loaded{"UsetimeCapitalised", "[Default]\nUsetime=Yes\n", DesignValues},
         Loaded{"UsetimeUpperCase", "[Default]\nUsetime=YES\n", DesignValues},
@@ -118,21 +108,19 @@ INSTANTIATE_TEST_SUITE_P(
                DesignValues, 4}));
 
 TEST_F(ClockSettingsTest, NoFileGivesTheDesignValuesAndCreatesNothing) {
-    EXPECT_TRUE(LoadSettings(Path(), fields).isEmpty());
-    EXPECT_EQ(Fields::Of(fields), DesignValues);
+    current = {1, 2, 30, 4, true};
+    const LoadedSettings loaded = LoadSettings(Path(), current);
+    EXPECT_TRUE(loaded.messages.isEmpty());
+    EXPECT_EQ(loaded.values, DesignValues);
     EXPECT_FALSE(QFileInfo::exists(Path()));
-}
-
-TEST_F(ClockSettingsTest, CheckingTheBoxRunsItsClickHandlerOnce) {
-    WriteAll(Path(), "[Default]\nUsetime=yes\n");
-    LoadSettings(Path(), fields);
-    EXPECT_EQ(fields.clickHandlerRuns, 1);
 }
 
 TEST_F(ClockSettingsTest, MessageNamesKeyTextAndTheValueKept) {
     WriteAll(Path(), "[Default]\nBasetime=abc\nAddtimeMoves=\n");
-    fields.SetFieldValue(TimeControlRole::StartTime, 33);
-    EXPECT_EQ(LoadSettings(Path(), fields),
+    current.StartTime = 33;
+    const LoadedSettings loaded = LoadSettings(Path(), current);
+    EXPECT_EQ(loaded.values.StartTime, 33);
+    EXPECT_EQ(loaded.messages,
               (QStringList{"'abc' is not a valid whole number for Basetime in Varnel.ini; the "
                            "start time stays 33",
                            "'' is not a valid whole number for AddtimeMoves in Varnel.ini; the "
@@ -141,7 +129,7 @@ TEST_F(ClockSettingsTest, MessageNamesKeyTextAndTheValueKept) {
 
 TEST_F(ClockSettingsTest, MessageShowsGarbageShortAndVisible) {
     WriteAll(Path(), "[Default]\nBasetime=\x01\x1b[2J\t\xe2\x80\xae" + QByteArray(500, 'z') + "\n");
-    const QStringList messages = LoadSettings(Path(), fields);
+    const QStringList messages = LoadSettings(Path(), current).messages;
     ASSERT_EQ(messages.size(), 1);
     const QString& message = messages.front();
     EXPECT_TRUE(message.startsWith("'\\x01\\x1b[2J\\x09\\u202ezzz")) << message.toStdString();
@@ -151,32 +139,28 @@ TEST_F(ClockSettingsTest, MessageShowsGarbageShortAndVisible) {
 }
 
 TEST_F(ClockSettingsTest, FirstSaveWritesTheSixLines) {
-    ASSERT_TRUE(SaveSettings(Path(), fields));
+    ASSERT_TRUE(SaveSettings(Path(), current));
     EXPECT_EQ(ReadAll(Path()), AsCreated("[Default]\nBasetime=20\nAddtime=10\nAddtimeMoves=40\n"
                                          "Movetime=0\nusetime=no\n"));
 }
 
 TEST_F(ClockSettingsTest, SavedValuesLoadBack) {
-    fields.SetFieldValue(TimeControlRole::StartTime, 45);
-    fields.SetFieldValue(TimeControlRole::AddedTime, 0);
-    fields.SetFieldValue(TimeControlRole::AddedTimeMoves, 100);
-    fields.SetFieldValue(TimeControlRole::Increment, 300);
-    fields.SetUseAddedTime(true);
-    ASSERT_TRUE(SaveSettings(Path(), fields));
-    FakeSettingsFields loaded;
-    EXPECT_TRUE(LoadSettings(Path(), loaded).isEmpty());
-    EXPECT_EQ(Fields::Of(loaded), (Fields{45, 0, 100, 300, true}));
+    const TimeControl saved{45, 0, 100, 300, true};
+    ASSERT_TRUE(SaveSettings(Path(), saved));
+    const LoadedSettings loaded = LoadSettings(Path(), DesignValues);
+    EXPECT_TRUE(loaded.messages.isEmpty());
+    EXPECT_EQ(loaded.values, saved);
 }
 
-TEST_F(ClockSettingsTest, ValuesAreSavedUnclampedAndClampedOnLoad) {
-    fields.SetRaw(TimeControlRole::StartTime, 999);
-    fields.SetRaw(TimeControlRole::Increment, -2147483647 - 1);
-    ASSERT_TRUE(SaveSettings(Path(), fields));
+// The fields bring what is loaded into their ranges.
+TEST_F(ClockSettingsTest, ValuesAreSavedAndLoadedUnclamped) {
+    current.StartTime = 999;
+    current.Increment = -2147483647 - 1;
+    ASSERT_TRUE(SaveSettings(Path(), current));
     EXPECT_TRUE(ReadAll(Path()).contains(AsCreated("\nBasetime=999\n")));
     EXPECT_TRUE(ReadAll(Path()).contains(AsCreated("\nMovetime=-2147483648\n")));
-    FakeSettingsFields loaded;
-    LoadSettings(Path(), loaded);
-    EXPECT_EQ(Fields::Of(loaded), (Fields{600, 10, 40, 0, false}));
+    EXPECT_EQ(LoadSettings(Path(), DesignValues).values,
+              (TimeControl{999, 10, 40, -2147483647 - 1, false}));
 }
 
 TEST_F(ClockSettingsTest, SaveOverHandEditedFileKeepsEverythingElse) {
@@ -193,8 +177,8 @@ TEST_F(ClockSettingsTest, SaveOverHandEditedFileKeepsEverythingElse) {
                      "\n"
                      "[Window]\n"
                      "Left=3");
-    fields.SetFieldValue(TimeControlRole::StartTime, 30);
-    ASSERT_TRUE(SaveSettings(Path(), fields));
+    current.StartTime = 30;
+    ASSERT_TRUE(SaveSettings(Path(), current));
     EXPECT_EQ(ReadAll(Path()), "; Tikora settings\n"
                                "\n"
                                "[Other]\n"
@@ -218,7 +202,7 @@ TEST_F(ClockSettingsTest, SaveKeepsCrLfAndCrOnly) {
         SCOPED_TRACE(lineBreak.toHex().toStdString());
         const auto lines = [&](QByteArray text) { return text.replace("\n", lineBreak); };
         WriteAll(Path(), lines("[Default]\nMovetime=5\n"));
-        ASSERT_TRUE(SaveSettings(Path(), fields));
+        ASSERT_TRUE(SaveSettings(Path(), current));
         EXPECT_EQ(ReadAll(Path()), lines("[Default]\nMovetime=0\nBasetime=20\nAddtime=10\n"
                                          "AddtimeMoves=40\nusetime=no\n"));
     }
@@ -228,11 +212,11 @@ TEST_F(ClockSettingsTest, SaveKeepsCrLfAndCrOnly) {
 TEST_F(ClockSettingsTest, SaveFailsWhereNoFileCanBeAndSaysWhy) {
     ASSERT_TRUE(QDir(FolderPath()).mkdir("Varnel.ini"));
     const QString notSaved = QStringLiteral("the time control was not saved in %1: %2");
-    EXPECT_EQ(SaveSettings(Path(), fields).failure,
+    EXPECT_EQ(SaveSettings(Path(), current).failure,
               notSaved.arg(QDir::toNativeSeparators(Path()),
                            "The path holds no regular file that the clock may read"));
     const QString missing = PathOf("missing/Varnel.ini");
-    const QString noFolder = SaveSettings(missing, fields).failure;
+    const QString noFolder = SaveSettings(missing, current).failure;
     const QString named = notSaved.arg(QDir::toNativeSeparators(missing), "");
     EXPECT_TRUE(noFolder.startsWith(named) && noFolder.size() > named.size())
         << noFolder.toStdString(); // and the system's words for a missing folder
@@ -245,7 +229,7 @@ TEST_F(ClockSettingsTest, ASaveThatWouldPassTheSizeBoundIsRefusedWhole) {
     const QByteArray start = "[Default]\nBasetime=5\n;";
     const QByteArray padding(MaxIniFileSize - start.size() - 1, 'x');
     WriteAll(Path(), start + padding + "\n");
-    EXPECT_TRUE(SaveSettings(Path(), fields).failure.endsWith("would grow past 1048576 bytes"));
+    EXPECT_TRUE(SaveSettings(Path(), current).failure.endsWith("would grow past 1048576 bytes"));
     EXPECT_EQ(ReadAll(Path()), start + padding + "\n");
 
     // One byte short of the bound after the save: saved, and it reads whole.
@@ -253,11 +237,12 @@ TEST_F(ClockSettingsTest, ASaveThatWouldPassTheSizeBoundIsRefusedWhole) {
                              "usetime=no\n;";
     const QByteArray fits(MaxIniFileSize - saved.size() - 2, 'x');
     WriteAll(Path(), start + fits + "\n");
-    ASSERT_TRUE(SaveSettings(Path(), fields));
+    ASSERT_TRUE(SaveSettings(Path(), current));
     EXPECT_EQ(ReadAll(Path()).size(), MaxIniFileSize - 1);
-    fields.SetFieldValue(TimeControlRole::StartTime, 45);
-    EXPECT_TRUE(LoadSettings(Path(), fields).isEmpty());
-    EXPECT_EQ(Fields::Of(fields), DesignValues);
+    current.StartTime = 45;
+    const LoadedSettings loaded = LoadSettings(Path(), current);
+    EXPECT_TRUE(loaded.messages.isEmpty());
+    EXPECT_EQ(loaded.values, DesignValues);
 }
 
 #ifdef Q_OS_UNIX
@@ -269,7 +254,7 @@ TEST_F(ClockSettingsTest, TheSaveReadsTheFileInItsTurn) {
     ASSERT_GE(folder, 0);
     ASSERT_EQ(::flock(folder, LOCK_EX), 0); // another clock's save, under way
     bool saved = false;
-    std::thread save([&] { saved = static_cast<bool>(SaveSettings(Path(), fields)); });
+    std::thread save([&] { saved = static_cast<bool>(SaveSettings(Path(), current)); });
     // Ordering only: a save that read before its turn has read by now.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     WriteAll(Path(), "[Default]\nBasetime=5\n; written by the other save\n");

@@ -1,7 +1,6 @@
 // The fuzzing seeds of the settings reader, loaded and saved as an ordinary
 // Varnel.ini: each with what it must give, so that a change in how a broken
 // file is met shows here and not only as a crash the fuzzer may find.
-#include "FakeSettingsFields.h"
 #include "TestFiles.h"
 #include "settings/ClockSettings.h"
 
@@ -20,11 +19,11 @@ using Values = std::array<std::int32_t, TimeControlFields.size()>;
 
 constexpr Values Designed{20, 10, 40, 0, 0};
 
-Values ValuesOf(const SettingsFields& fields) {
+Values ValuesOf(const TimeControl& loaded) {
     Values values{};
     for (std::size_t i = 0; i < TimeControlFields.size(); ++i) {
         const TimeControlField& field = TimeControlFields[i];
-        values[i] = field.IsCheckBox() ? fields.UseAddedTime() : fields.FieldValue(field.role);
+        values[i] = field.IsCheckBox() ? loaded.UseAddedTime : loaded.*field.number;
     }
     return values;
 }
@@ -83,17 +82,17 @@ TEST_P(SeedFile, LoadsAndSavesAsExpected) {
     ASSERT_NE(bytes, "<unreadable>");
     WriteAll(Path(), bytes);
 
-    FakeSettingsFields fields;
-    EXPECT_EQ(LoadSettings(Path(), fields).size(), seed.messages);
-    EXPECT_EQ(ValuesOf(fields), seed.values);
+    const LoadedSettings loaded = LoadSettings(Path(), DesignTimeControl());
+    EXPECT_EQ(loaded.messages.size(), seed.messages);
+    EXPECT_EQ(ValuesOf(loaded.values), seed.values);
 
-    const bool saved = static_cast<bool>(SaveSettings(Path(), fields));
+    const bool saved = static_cast<bool>(SaveSettings(Path(), loaded.values));
     EXPECT_EQ(saved, seed.save != Save::IsRefused);
     if (seed.save == Save::Rewrites) {
         EXPECT_NE(ReadAll(Path()), bytes);
-        FakeSettingsFields reloaded;
-        EXPECT_TRUE(LoadSettings(Path(), reloaded).isEmpty());
-        EXPECT_EQ(ValuesOf(reloaded), seed.values);
+        const LoadedSettings reloaded = LoadSettings(Path(), DesignTimeControl());
+        EXPECT_TRUE(reloaded.messages.isEmpty());
+        EXPECT_EQ(ValuesOf(reloaded.values), seed.values);
     } else {
         EXPECT_EQ(ReadAll(Path()), bytes);
     }

@@ -4,7 +4,6 @@
 // the first save, not by reading; a save that cannot be made says why.
 #include "settings/SettingsPlace.h"
 
-#include "FakeSettingsFields.h"
 #include "TestFiles.h"
 #include "settings/ClockSettings.h"
 
@@ -62,10 +61,10 @@ TEST_F(PerUserFolder, IsTheClocksFolderAmongTheUsersConfiguration) {
 
 TEST_F(PerUserFolder, IsMadeByTheFirstSaveForTheUserAlone) {
     const QString path = SettingsFilePath(SettingsPlaces::PerUserOnly);
-    FakeSettingsFields fields;
-    EXPECT_TRUE(LoadSettings(path, fields).isEmpty());
+    const TimeControl values = DesignTimeControl();
+    EXPECT_TRUE(LoadSettings(path, values).messages.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(Config())) << "reading made a folder";
-    ASSERT_TRUE(SaveSettings(path, fields));
+    ASSERT_TRUE(SaveSettings(path, values));
     EXPECT_EQ(ModeOf(Config()), 0700u);
     EXPECT_EQ(ModeOf(Config() + "/tikora"), 0700u);
     EXPECT_EQ(ReadAll(path), AsCreated("[Default]\nBasetime=20\nAddtime=10\nAddtimeMoves=40\n"
@@ -77,10 +76,10 @@ TEST_F(PerUserFolder, IsMadeByTheFirstSaveForTheUserAlone) {
 TEST_F(PerUserFolder, AFileWhereItsFolderShouldBeIsReported) {
     ASSERT_TRUE(QDir().mkpath(Config()));
     WriteAll(Config() + "/tikora", "notes");
-    FakeSettingsFields fields;
+    const TimeControl values = DesignTimeControl();
     const QString path = SettingsFilePath(SettingsPlaces::PerUserOnly);
     EXPECT_EQ(
-        SaveSettings(path, fields).failure,
+        SaveSettings(path, values).failure,
         QStringLiteral("the time control was not saved in %1: its folder could not be made: %2")
             .arg(path, QString::fromLocal8Bit(std::strerror(ENOTDIR))));
     EXPECT_EQ(ReadAll(Config() + "/tikora"), "notes");
@@ -89,8 +88,8 @@ TEST_F(PerUserFolder, AFileWhereItsFolderShouldBeIsReported) {
 TEST_F(PerUserFolder, AnExistingFolderKeepsItsMode) {
     ASSERT_TRUE(QDir().mkpath(Config() + "/tikora"));
     ASSERT_EQ(::chmod(QFile::encodeName(Config() + "/tikora"), 0750), 0);
-    FakeSettingsFields fields;
-    ASSERT_TRUE(SaveSettings(SettingsFilePath(SettingsPlaces::PerUserOnly), fields));
+    const TimeControl values = DesignTimeControl();
+    ASSERT_TRUE(SaveSettings(SettingsFilePath(SettingsPlaces::PerUserOnly), values));
     EXPECT_EQ(ModeOf(Config() + "/tikora"), 0750u);
 }
 
@@ -98,8 +97,8 @@ TEST_F(PerUserFolder, AnExistingFolderKeepsItsMode) {
 TEST_F(InTemporaryFolder, WithoutAPathNothingIsSaved) {
     const QString working = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(FolderPath()));
-    FakeSettingsFields fields;
-    EXPECT_TRUE(SaveSettings(QString(), fields)
+    const TimeControl values = DesignTimeControl();
+    EXPECT_TRUE(SaveSettings(QString(), values)
                     .failure.startsWith("the time control was not saved: there is no folder for "
                                         "Varnel.ini ("));
     QDir::setCurrent(working);

@@ -2,7 +2,6 @@
 // clock engine, as the window wires them, charges a stall of any length in
 // full at the first wake-up after it, and the time-out comes on its own tick
 // of the schedule, however the wake-ups fell.
-#include "../clock/FakeClockHost.h"
 #include "FakeClock.h"
 #include "clock/ClockEngine.h"
 #include "timer/TickTimer.h"
@@ -16,36 +15,19 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::nanoseconds;
 using testing::FakeClock;
-using testing::FakeClockHost;
 
 // The engine's timer member is the tick source; the time-out notes the
 // schedule's time at which it came.
-class TimedHost : public FakeClockHost {
-public:
-    TickTimer* timer = nullptr;
-    const FakeClock* clock = nullptr;
-    nanoseconds timedOutAt{-1};
-
-    void SetMemberEnabled(RunMember member, bool on) override {
-        FakeClockHost::SetMemberEnabled(member, on);
-        if (member == RunMember::Timer) {
-            timer->SetEnabled(on);
-        }
-    }
-    void ShowTimeOut() override {
-        FakeClockHost::ShowTimeOut();
-        timedOutAt = clock->Now();
-    }
-};
-
 class StallTest : public ::testing::Test {
 protected:
     StallTest() {
-        host.timer = &timer;
-        host.clock = &clock;
         QObject::connect(&timer, &TickTimer::Timeout, [this](std::int64_t ticks) {
             ++emissions;
-            engine.RunTicks(ticks);
+            if (engine.RunTicks(ticks).TimedOut) {
+                EnableTimer();
+                ++timeOuts;
+                timedOutAt = clock.Now();
+            }
         });
         // As the window's plan: a wake-up a second, and one at the tick that
         // brings the running clock to zero and at the one after.
@@ -57,10 +39,11 @@ protected:
 
     // Starts a game of `minutes`; returns the clock's time at Start.
     nanoseconds Start(int minutes) {
-        host.startTime = minutes;
-        engine.SetStopped(false);
+        engine.Start(minutes);
+        EnableTimer();
         return clock.Now();
     }
+    void EnableTimer() { timer.SetEnabled(IsEnabled(RunMember::Timer, engine.Flags())); }
     // Runs every wake-up due until `time`, each at the moment it is due.
     void RunUntil(nanoseconds time) {
         while (timer.IsEnabled() && *timer.WakeTime() <= time) {
@@ -79,9 +62,10 @@ protected:
 
     FakeClock clock;
     TickTimer timer{clock};
-    TimedHost host;
-    ClockEngine engine{host};
+    ClockEngine engine;
     int emissions = 0;
+    int timeOuts = 0;
+    nanoseconds timedOutAt{-1};
 };
 
 // A 20 s stall in a one-minute game, and a two-minute one in a game of three.
@@ -94,18 +78,18 @@ TEST_F(StallTest, StallIsChargedInFullAndTheTimeOutComesOnItsTick) {
     for (const Case c : {Case{1, 10'100ms, 30'100ms}, Case{1, 10'130ms, 30'170ms},
                          Case{3, 10'100ms, 130'100ms}, Case{3, 9'999ms, 129'999ms}}) {
         SCOPED_TRACE(c.stallTo.count());
-        host.timedOutAt = -1ns;
-        host.timeOuts = 0;
+        timedOutAt = -1ns;
+        timeOuts = 0;
         const nanoseconds start = Start(c.minutes);
         RunUntil(start + c.stallFrom);
         StallUntil(start + c.stallTo);
         EXPECT_EQ(emissions, 1) << "the whole stall in one step";
         EXPECT_EQ(White(), c.minutes * 600 - c.stallTo / 100ms);
-        EXPECT_EQ(host.timeOuts, 0);
+        EXPECT_EQ(timeOuts, 0);
         RunUntil(start + c.minutes * 1min + 1s);
         // Zero after the game's last tenth; the time-out on the tick after.
         EXPECT_EQ(White(), 0);
-        EXPECT_EQ(host.timedOutAt - start, c.minutes * 1min + 100ms);
+        EXPECT_EQ(timedOutAt - start, c.minutes * 1min + 100ms);
         EXPECT_TRUE(engine.Flags().Stopped);
         EXPECT_FALSE(timer.IsEnabled());
     }
@@ -117,12 +101,12 @@ TEST_F(StallTest, StallPastTheEndTimesOutAtOnce) {
     for (const nanoseconds stall :
          {nanoseconds{50'100ms}, nanoseconds{2min}, nanoseconds{24h * 30}}) {
         SCOPED_TRACE(stall.count());
-        host.timeOuts = 0;
+        timeOuts = 0;
         const nanoseconds start = Start(1);
         RunUntil(start + 10s);
         StallUntil(start + 10s + stall);
-        EXPECT_EQ(host.timeOuts, 1);
-        EXPECT_EQ(host.timedOutAt, start + 10s + stall);
+        EXPECT_EQ(timeOuts, 1);
+        EXPECT_EQ(timedOutAt, start + 10s + stall);
         EXPECT_EQ(White(), 0);
         EXPECT_EQ(engine.State().TimeLeft[tikora::Black], 600);
         EXPECT_FALSE(timer.IsEnabled());
@@ -136,7 +120,7 @@ TEST_F(StallTest, CatchUpBeforeAMoveChargesTheStallFirst) {
     RunUntil(start + 5s);
     clock.Advance(40'050ms); // stopped, then a key the moment it runs again
     timer.CatchUp();
-    engine.Switch();
+    engine.Switch(DesignTimeControl());
     EXPECT_EQ(White(), 1800 - 450);
     EXPECT_EQ(engine.State().SideToMove, tikora::Black);
     RunUntil(start + 46s);

@@ -143,7 +143,7 @@ TEST_F(Accessibility, EachClockSaysWhoseItIsItsTimeAndWhetherItRuns) {
 TEST_F(Accessibility, AGameIsQuietBetweenMovesYetCurrentWhenAsked) {
     if (!AccessibleEvents::Available())
         GTEST_SKIP() << "no platform accessibility";
-    form->SetFieldValue(TimeControlRole::StartTime, 1);
+    Find<SpinEdit>("SpinEdit1")->SetValue(1);
     Start();
     AccessibleEvents events;
     Ticks(150); // a quarter of the minute
@@ -306,10 +306,10 @@ TEST_F(Accessibility, SpaceOnPauseSaysTheSwitchAndThePause) {
 TEST_F(Accessibility, AddedTimeAndLowTimeAreTold) {
     if (!AccessibleEvents::Available())
         GTEST_SKIP() << "no platform accessibility";
-    form->SetFieldValue(TimeControlRole::StartTime, 2);
-    form->SetUseAddedTime(true);
-    form->SetFieldValue(TimeControlRole::AddedTimeMoves, 10);
-    form->SetFieldValue(TimeControlRole::AddedTime, 1);
+    Find<SpinEdit>("SpinEdit1")->SetValue(2);
+    Find<QCheckBox>("CheckBox40Moves")->setChecked(true);
+    Find<SpinEdit>("SpinEditMoves")->SetValue(10);
+    Find<SpinEdit>("SpinEdit40Moves")->SetValue(1);
     Start();
     AccessibleEvents events;
     for (int move = 0; move < 19; ++move) {
@@ -376,7 +376,7 @@ struct TimeOutCase {
 class TimeOutBox : public Accessibility, public ::testing::WithParamInterface<TimeOutCase> {};
 
 TEST_P(TimeOutBox, IsAnAlertThatNamesWhoseTimeRanOut) {
-    form->SetFieldValue(TimeControlRole::StartTime, 1);
+    Find<SpinEdit>("SpinEdit1")->SetValue(1);
     Start();
     if (GetParam().blackPlays) {
         Type(Qt::Key_A);

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         CloseOnEveryEnding(*form);
-        form->SetFieldValue(TimeControlRole::Increment, 7);
+        Find<SpinEdit>("SpinEdit3")->SetValue(7);
     }
 
     // Waits until the window has closed; the box a person would read stands

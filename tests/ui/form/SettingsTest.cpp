@@ -4,7 +4,6 @@
 #include "FormFixture.h"
 #include "ui/controls/Label.h"
 
-#include <QDir>
 #include <QFile>
 #include <gtest/gtest-spi.h>
 
@@ -33,6 +32,8 @@ const StoredCase storedCases[] = {
     {"HexAndSign", "[Default]\nBasetime=$1E\nMovetime=+25\nAddtime=0x1E\n", 30, 25, 30, 40, false},
     {"Clamped", "[Default]\nBasetime=700\nMovetime=-5\nAddtimeMoves=5\nAddtime=301\n", 600, 0, 300,
      10, false},
+    {"ClampedTheOtherWay", "[Default]\nBasetime=0\nMovetime=999\nAddtime=-1\n", 1, 300, 0, 40,
+     false},
     {"MovesNotRounded", "[default]\naddtimemoves=45\nUSETIME=yes\n", 20, 0, 10, 45, true},
     {"YesInOtherCase", "[Default]\nUsetime=Yes\n", 20, 0, 10, 40, false},
     {"CrlfAndBom", "\xEF\xBB\xBF[Default]\r\nBasetime=7\r\nusetime=yes\r\n", 7, 0, 10, 40, true},
@@ -62,20 +63,6 @@ TEST_P(StoredSettings, FillTheFieldsAtStartUp) {
 
 INSTANTIATE_TEST_SUITE_P(Files, StoredSettings, ::testing::ValuesIn(storedCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The check box has no number to read or set: asking for one is a fault in
-// the caller, which must stop the program rather than go on with a null. The
-// window reads a file that cannot exist, not one in a temporary folder, which
-// the process that dies would leave behind.
-TEST(WindowFields, TheCheckBoxRoleHasNoNumberField) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // On Windows Qt sends its messages to the debugger when no console is
-    // attached, as none is to the dying child, whose standard error is read.
-    qputenv("QT_FORCE_STDERR_LOGGING", "1");
-    TForm1 form(QDir::temp().filePath(QStringLiteral("tikora-no-folder/Varnel.ini")), nullptr);
-    EXPECT_DEATH(form.FieldValue(TimeControlRole::UseAddedTime), "has no number field");
-    EXPECT_DEATH(form.SetFieldValue(TimeControlRole::UseAddedTime, 1), "has no number field");
-}
 
 TEST_F(Settings, TheFirstCloseWritesTheSixLines) {
     Open();

@@ -173,10 +173,10 @@ TEST_F(Translations, SpokenTexts) {
     if (!AccessibleEvents::Available()) {
         GTEST_SKIP() << "no platform accessibility";
     }
-    form->SetFieldValue(TimeControlRole::StartTime, 2);
-    form->SetUseAddedTime(true);
-    form->SetFieldValue(TimeControlRole::AddedTimeMoves, 10);
-    form->SetFieldValue(TimeControlRole::AddedTime, 1);
+    Find<SpinEdit>("SpinEdit1")->SetValue(2);
+    Find<QCheckBox>("CheckBox40Moves")->setChecked(true);
+    Find<SpinEdit>("SpinEditMoves")->SetValue(10);
+    Find<SpinEdit>("SpinEdit40Moves")->SetValue(1);
     AccessibleEvents events;
     const auto announced = [&] {
         const std::vector<QString> said = Announced(events);
@@ -247,7 +247,7 @@ TEST_F(Translations, SpokenTexts) {
 }
 
 TEST_F(Translations, TimeOutBox) {
-    form->SetFieldValue(TimeControlRole::StartTime, 1);
+    Find<SpinEdit>("SpinEdit1")->SetValue(1);
     Start();
     const QString title = Words{"Timer", "Schachuhr", "Pendule"}.InSystemLanguage();
     QString text;
