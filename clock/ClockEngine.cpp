@@ -9,7 +9,7 @@ void ClockEngine::ResetClocks() {
     const std::int32_t start = WrapMul(host_.StartTimeMinutes(), TenthsPerMinute);
     state_.TimeLeft = {start, start};
     state_.MoveCount = 0;
-    state_.SideToMove = White;
+    state_.SideToMove = Side::White;
     host_.doPaint();
     state_.SwitchGuard = 0;
 }
@@ -46,9 +46,9 @@ SwitchOutcome ClockEngine::Switch() {
     }
     std::int32_t& mover = state_.TimeLeft[state_.SideToMove];
     mover = WrapAdd(mover, WrapMul(host_.IncrementSeconds(), TenthsPerSecond));
-    state_.SideToMove = static_cast<std::uint16_t>(1 - state_.SideToMove);
+    state_.SideToMove = Other(state_.SideToMove);
     SwitchOutcome outcome{.Passed = true};
-    if (state_.SideToMove == White) {
+    if (state_.SideToMove == Side::White) {
         ++state_.MoveCount;
         outcome.AddedTime = GrantAddedTimeAtSetMove();
     }

@@ -377,14 +377,14 @@ bool TForm1::UseAddedTime() const {
 
 void TForm1::doPaint() {
     const ClockView view = ComputeClockView(engine_.State(), SpinEdit1->Value());
-    LabelTimeWhite->setText(QString::fromStdString(view.TimeWhite));
-    LabelTimeBlack->setText(QString::fromStdString(view.TimeBlack));
+    LabelTimeWhite->setText(QString::fromStdString(view.Sides[Side::White].Time));
+    LabelTimeBlack->setText(QString::fromStdString(view.Sides[Side::Black].Time));
     Labelmoves->setText(Translated(view.Moves));
     ButtonPlay->setText(Translated(view.PlayCaption));
-    ShapeWhite->setVisible(view.ShapeWhiteVisible);
-    ShapeBlack->setVisible(view.ShapeBlackVisible);
-    GaugeWhite->SetValue(view.GaugeWhite);
-    GaugeBlack->SetValue(view.GaugeBlack);
+    ShapeWhite->setVisible(view.Sides[Side::White].TurnBlockVisible);
+    ShapeBlack->setVisible(view.Sides[Side::Black].TurnBlockVisible);
+    GaugeWhite->SetValue(view.Sides[Side::White].Gauge);
+    GaugeBlack->SetValue(view.Sides[Side::Black].Gauge);
     shown_ = view;
     ShowWindowKeys();
     Timer1->Replan();

@@ -99,7 +99,7 @@ private:
     void ConnectHandlers();
 
     static void InstallWindowAccessibility();
-    static void NameClockPanelParts(std::uint16_t side, Gauge* gauge, Shape* turnBlock);
+    static void NameClockPanelParts(Side side, Gauge* gauge, Shape* turnBlock);
     void NameReadOuts();
     void GroupFieldsAccessibly();
     void ShowWindowKeys();

@@ -94,7 +94,7 @@ void TForm1::InstallWindowAccessibility() {
 }
 
 // The gauges are read when asked: a game announces nothing between moves.
-void TForm1::NameClockPanelParts(std::uint16_t side, Gauge* gauge, Shape* turnBlock) {
+void TForm1::NameClockPanelParts(Side side, Gauge* gauge, Shape* turnBlock) {
     gauge->setAccessibleName(Translated(GaugeName(side)));
     gauge->SetAnnouncesChanges(false);
     turnBlock->setAccessibleName(Translated(TurnBlockName(side)));
@@ -110,17 +110,17 @@ void TForm1::GroupFieldsAccessibly() {
 // The read-outs' names come from ClockPartName; this one only keeps them
 // quiet.
 void TForm1::NameReadOuts() {
-    LabelTimeWhite->setAccessibleName(Translated(SideName(White)));
-    LabelTimeBlack->setAccessibleName(Translated(SideName(Black)));
+    LabelTimeWhite->setAccessibleName(Translated(SideName(Side::White)));
+    LabelTimeBlack->setAccessibleName(Translated(SideName(Side::Black)));
 }
 
 QString TForm1::ClockPartName(const QWidget* part) const {
     const ClockState& state = engine_.State();
     const RunState run = RunStateOf(engine_.Flags());
-    for (const std::uint16_t side : {White, Black}) {
-        if (part == (side == White ? LabelTimeWhite : LabelTimeBlack))
+    for (const Side side : {Side::White, Side::Black}) {
+        if (part == (side == Side::White ? LabelTimeWhite : LabelTimeBlack))
             return Translated(ReadOutName(side, state.TimeLeft[side]));
-        if (part == (side == White ? PanelWhite : PanelBlack))
+        if (part == (side == Side::White ? PanelWhite : PanelBlack))
             return Translated(PanelName(side, state, run));
     }
     return {};

@@ -162,11 +162,11 @@ void TForm1::CreateButtons() {
 void TForm1::CreateClockPanels() {
     CreateClockPanel(PanelBlack, LabelTimeBlack, GaugeBlack, ShapeBlack, blackLayout_, "Black",
                      {8, 96, 393, 249}, Qt::black);
-    NameClockPanelParts(Black, GaugeBlack, ShapeBlack);
+    NameClockPanelParts(Side::Black, GaugeBlack, ShapeBlack);
     panel1Layout_->Anchor(PanelBlack, Edge::Left | Edge::Top | Edge::Bottom);
     CreateClockPanel(PanelWhite, LabelTimeWhite, GaugeWhite, ShapeWhite, whiteLayout_, "White",
                      {408, 96, 396, 249}, Qt::white);
-    NameClockPanelParts(White, GaugeWhite, ShapeWhite);
+    NameClockPanelParts(Side::White, GaugeWhite, ShapeWhite);
     panel1Layout_->Anchor(PanelWhite, Edge::Top | Edge::Right | Edge::Bottom);
     ShapeWhite->setVisible(false);
     NameReadOuts();

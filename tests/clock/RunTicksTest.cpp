@@ -17,7 +17,8 @@ using testing::FakeClockHost;
 // What the players see of the clock.
 std::string Picture(const ClockState& s) {
     std::ostringstream out;
-    out << s.TimeLeft[White] << ' ' << s.TimeLeft[Black] << " side " << s.SideToMove;
+    out << s.TimeLeft[Side::White] << ' ' << s.TimeLeft[Side::Black] << " side "
+        << static_cast<int>(s.SideToMove);
     return out.str();
 }
 
@@ -142,11 +143,11 @@ TEST(RunTicks, LongestClockTimesOutOnTheTickAfterZero) {
     engine.RunTicks(SwitchGuardTicks);
     host.increment = 0;
     engine.Switch();
-    const std::int64_t white = engine.State().TimeLeft[White];
+    const std::int64_t white = engine.State().TimeLeft[Side::White];
     ASSERT_GT(white, std::numeric_limits<std::int32_t>::max() - 20);
 
     engine.RunTicks(white);
-    EXPECT_EQ(engine.State().TimeLeft[White], 0);
+    EXPECT_EQ(engine.State().TimeLeft[Side::White], 0);
     EXPECT_EQ(host.timeOuts, 0);
     engine.RunTicks(white);
     EXPECT_EQ(host.timeOuts, 1);

@@ -75,7 +75,7 @@ protected:
         emissions = 0;
         timer.DeliverDueTicks();
     }
-    std::int32_t White() const { return engine.State().TimeLeft[tikora::White]; }
+    std::int32_t White() const { return engine.State().TimeLeft[Side::White]; }
 
     FakeClock clock;
     TickTimer timer{clock};
@@ -124,7 +124,7 @@ TEST_F(StallTest, StallPastTheEndTimesOutAtOnce) {
         EXPECT_EQ(host.timeOuts, 1);
         EXPECT_EQ(host.timedOutAt, start + 10s + stall);
         EXPECT_EQ(White(), 0);
-        EXPECT_EQ(engine.State().TimeLeft[tikora::Black], 600);
+        EXPECT_EQ(engine.State().TimeLeft[Side::Black], 600);
         EXPECT_FALSE(timer.IsEnabled());
     }
 }
@@ -138,10 +138,10 @@ TEST_F(StallTest, CatchUpBeforeAMoveChargesTheStallFirst) {
     timer.CatchUp();
     engine.Switch();
     EXPECT_EQ(White(), 1800 - 450);
-    EXPECT_EQ(engine.State().SideToMove, tikora::Black);
+    EXPECT_EQ(engine.State().SideToMove, Side::Black);
     RunUntil(start + 46s);
     timer.CatchUp();
-    EXPECT_EQ(engine.State().TimeLeft[tikora::Black], 1800 - 10);
+    EXPECT_EQ(engine.State().TimeLeft[Side::Black], 1800 - 10);
 }
 
 } // namespace

@@ -186,7 +186,7 @@ TEST_F(Accessibility, SwitchesRunChangesAndF2AreAnnounced) {
     Type(Qt::Key_F2);
     EXPECT_EQ(announced(),
               "Black to move, White 19 minutes 59 seconds, Black 19 minutes 59 seconds, 0 moves");
-    EXPECT_EQ(SideToMove(), Black) << "F2 does not switch";
+    EXPECT_EQ(SideToMove(), Side::Black) << "F2 does not switch";
     EXPECT_EQ(QApplication::focusWidget(), focused);
     EXPECT_EQ(form->grab().toImage(), before) << "the notification draws nothing";
     Click(Find<Button>("Button4"));
@@ -215,12 +215,12 @@ TEST_F(Accessibility, TheScreenAndF2AgreeWithTheClockInEveryRunState) {
         }
         const ClockState& state = form->Engine().State();
         EXPECT_EQ(Find<Label>("LabelTimeWhite")->text().toStdString(),
-                  TimeText(state.TimeLeft[White]));
+                  TimeText(state.TimeLeft[Side::White]));
         EXPECT_EQ(Find<Label>("LabelTimeBlack")->text().toStdString(),
-                  TimeText(state.TimeLeft[Black]));
+                  TimeText(state.TimeLeft[Side::Black]));
         EXPECT_EQ(Find<Label>("Labelmoves")->text().toStdString(), MovesText(state.MoveCount));
-        EXPECT_EQ(Find<Shape>("ShapeWhite")->isVisible(), state.SideToMove == White);
-        EXPECT_EQ(Find<Shape>("ShapeBlack")->isVisible(), state.SideToMove == Black);
+        EXPECT_EQ(Find<Shape>("ShapeWhite")->isVisible(), state.SideToMove == Side::White);
+        EXPECT_EQ(Find<Shape>("ShapeBlack")->isVisible(), state.SideToMove == Side::Black);
         events.Clear();
         Type(Qt::Key_F2);
         const std::vector<QString> said = Announced(events);
@@ -282,7 +282,7 @@ TEST_F(Accessibility, F1TellsTheKeysAndF3PausesAndContinues) {
     Type(Qt::Key_F3);
     EXPECT_EQ(Announced(events).back(), "Continued, White to move");
     EXPECT_FALSE(form->Engine().Flags().Paused);
-    EXPECT_EQ(SideToMove(), White) << "function keys never switch";
+    EXPECT_EQ(SideToMove(), Side::White) << "function keys never switch";
 }
 
 // Space on the focused Pause button hands the move over and then pauses:
@@ -321,7 +321,7 @@ TEST_F(Accessibility, AddedTimeAndLowTimeAreTold) {
     Type(Qt::Key_A);
     EXPECT_EQ(Announced(events).back(), "White to move, both clocks get 1 minute");
     events.Clear();
-    Ticks(TimeLeft(White) - 600);
+    Ticks(TimeLeft(Side::White) - 600);
     EXPECT_EQ(Announced(events), std::vector<QString>{"White, 1 minute left"});
     Ticks(300);
     Ticks(200);
@@ -364,7 +364,7 @@ TEST_F(Accessibility, TheFocusOnTheWindowSaysWhatTheKeysDo) {
     Type(Qt::Key_Tab);
     EXPECT_EQ(AccessibleName(form.get()), "Tikora") << "a control has the focus again";
     EXPECT_TRUE(AccessibleOf(form.get())->text(QAccessible::Description).isEmpty());
-    EXPECT_EQ(SideToMove(), Black) << "Tab does not switch";
+    EXPECT_EQ(SideToMove(), Side::Black) << "Tab does not switch";
 }
 
 struct TimeOutCase {
