@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "AnchorLayout.h"
+#include "ClockPanel.h"
 #include "DetectableAutoRepeat.h"
 #include "InputMethods.h"
 #include "KeyPreview.h"
@@ -15,9 +16,7 @@
 #include "timer/TickTimer.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
-#include "ui/controls/Gauge.h"
 #include "ui/controls/Label.h"
-#include "ui/controls/Shape.h"
 #include "ui/controls/SpinEdit.h"
 
 #include <QApplication>
@@ -377,14 +376,10 @@ bool TForm1::UseAddedTime() const {
 
 void TForm1::doPaint() {
     const ClockView view = ComputeClockView(engine_.State(), SpinEdit1->Value());
-    LabelTimeWhite->setText(QString::fromStdString(view.Sides[Side::White].Time));
-    LabelTimeBlack->setText(QString::fromStdString(view.Sides[Side::Black].Time));
+    PanelWhite->Show(view.Sides[Side::White]);
+    PanelBlack->Show(view.Sides[Side::Black]);
     Labelmoves->setText(Translated(view.Moves));
     ButtonPlay->setText(Translated(view.PlayCaption));
-    ShapeWhite->setVisible(view.Sides[Side::White].TurnBlockVisible);
-    ShapeBlack->setVisible(view.Sides[Side::Black].TurnBlockVisible);
-    GaugeWhite->SetValue(view.Sides[Side::White].Gauge);
-    GaugeBlack->SetValue(view.Sides[Side::Black].Gauge);
     shown_ = view;
     ShowWindowKeys();
     Timer1->Replan();
