@@ -136,6 +136,21 @@ TEST_F(Accessibility, EachClockSaysWhoseItIsItsTimeAndWhetherItRuns) {
     EXPECT_EQ(PanelName("Black"), "Black, 00:19:59 left, to move");
 }
 
+// A switch is shown at the next tick, yet a reader who asks at once already
+// hears the move handed over and the increment added: the names come from
+// the clock as it stands, not from what was last painted.
+TEST_F(Accessibility, AClockIsNamedAsItStandsBeforeTheSwitchIsPainted) {
+    form->SetFieldValue(TimeControlRole::Increment, 5);
+    Start();
+    Ticks(10);
+    Type(Qt::Key_A);
+    ASSERT_TRUE(Find<Shape>("ShapeBlack")->isHidden()) << "the switch is not painted yet";
+    EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:19:59");
+    EXPECT_EQ(AccessibleName(Find<Label>("LabelTimeWhite")), "White, 00:20:04 left");
+    EXPECT_EQ(PanelName("White"), "White, 00:20:04 left");
+    EXPECT_EQ(PanelName("Black"), "Black, 00:20:00 left, running");
+}
+
 // While a clock runs, its read-out, its panel and its gauge are named and
 // valued afresh whenever a reader asks, and nothing is announced between two
 // moves: a screen reader would speak each announcement, or answer it with
