@@ -45,12 +45,11 @@ public:
 };
 
 QAccessibleInterface* ClientAreaFactory(const QString& key, QObject* object) {
-    auto* part = qobject_cast<QWidget*>(object);
-    if (part == nullptr)
+    auto* area = qobject_cast<QWidget*>(object);
+    if (area == nullptr || key != QLatin1String(ClientArea::staticMetaObject.className())) {
         return nullptr;
-    if (key == QLatin1String(ClientArea::staticMetaObject.className()))
-        return new AdoptingAccessible(part);
-    return nullptr;
+    }
+    return new AdoptingAccessible(area);
 }
 
 // Qt announces every call as a change; only a real change is news.
