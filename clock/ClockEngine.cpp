@@ -9,7 +9,7 @@ void ClockEngine::ResetClocks(std::int32_t startMinutes) {
     const std::int32_t start = WrapMul(startMinutes, TenthsPerMinute);
     state_.TimeLeft = {start, start};
     state_.MoveCount = 0;
-    state_.SideToMove = White;
+    state_.SideToMove = Side::White;
     state_.SwitchGuard = 0;
 }
 
@@ -39,9 +39,9 @@ SwitchOutcome ClockEngine::Switch(const TimeControl& control) {
     }
     std::int32_t& mover = state_.TimeLeft[state_.SideToMove];
     mover = WrapAdd(mover, WrapMul(control.Increment, TenthsPerSecond));
-    state_.SideToMove = static_cast<std::uint16_t>(1 - state_.SideToMove);
+    state_.SideToMove = Other(state_.SideToMove);
     SwitchOutcome outcome{.Passed = true};
-    if (state_.SideToMove == White) {
+    if (state_.SideToMove == Side::White) {
         ++state_.MoveCount;
         outcome.AddedTime = GrantAddedTimeAtSetMove(control);
     }

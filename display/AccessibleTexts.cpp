@@ -30,19 +30,19 @@ Phrase CommaList(std::vector<Phrase> parts) {
 
 } // namespace
 
-Phrase SideName(std::uint16_t side) {
-    return side == White ? Text(QT_TRANSLATE_NOOP("AccessibleTexts", "White"))
-                         : Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Black"));
+Phrase SideName(Side side) {
+    return side == Side::White ? Text(QT_TRANSLATE_NOOP("AccessibleTexts", "White"))
+                               : Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Black"));
 }
 
-Phrase ReadOutName(std::uint16_t side, std::int32_t timeLeft) {
+Phrase ReadOutName(Side side, std::int32_t timeLeft) {
     //: A side and the time on its clock, as the read-out shows it, or as a
     //: warning of low time says it: "White, 00:20:00 left", "Black, 30 seconds left".
     return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1, %2 left"),
                 {SideName(side), Literal(TimeText(timeLeft))});
 }
 
-Phrase PanelName(std::uint16_t side, const ClockState& state, RunState run) {
+Phrase PanelName(Side side, const ClockState& state, RunState run) {
     Phrase name = ReadOutName(side, state.TimeLeft[side]);
     if (side != state.SideToMove) {
         return name;
@@ -61,12 +61,12 @@ Phrase PanelName(std::uint16_t side, const ClockState& state, RunState run) {
     return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1, to move"), {std::move(name)});
 }
 
-Phrase GaugeName(std::uint16_t side) {
+Phrase GaugeName(Side side) {
     //: The gauge of the share of its time a side has used.
     return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1's time used"), {SideName(side)});
 }
 
-Phrase TurnBlockName(std::uint16_t side) {
+Phrase TurnBlockName(Side side) {
     //: Said first at every switch, at blitz pace: keep it short, the side early.
     return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1 to move"), {SideName(side)});
 }
@@ -80,10 +80,9 @@ Phrase WindowKeysName(const ClockState& state, RunState run) {
     case RunState::Stopped:
         return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Tikora, stopped"));
     }
-    const auto other = static_cast<std::uint16_t>(1 - state.SideToMove);
     //: The window's name while a clock runs: any key now hands the move to that side.
     return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Tikora, any key hands the move to %1"),
-                {SideName(other)});
+                {SideName(Other(state.SideToMove))});
 }
 
 Phrase WindowKeysDescription(const ClockState& state) {
@@ -126,7 +125,7 @@ Phrase SpokenTime(std::int32_t tenths) {
 Phrase BothTimes(const ClockState& state) {
     //: Both clocks' times, spoken: "White 19 minutes 58 seconds, Black 20 minutes".
     return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "White %1, Black %2"),
-                {SpokenTime(state.TimeLeft[White]), SpokenTime(state.TimeLeft[Black])});
+                {SpokenTime(state.TimeLeft[Side::White]), SpokenTime(state.TimeLeft[Side::Black])});
 }
 
 Phrase TimesAnnouncement(const ClockState& state) {
@@ -145,7 +144,7 @@ Phrase AddedTimeAnnouncement(const ClockState& state, std::int32_t addedTenths) 
                 {SwitchAnnouncement(state), SpokenTime(addedTenths)});
 }
 
-Phrase LowTimeAnnouncement(std::uint16_t side, std::int32_t thresholdTenths) {
+Phrase LowTimeAnnouncement(Side side, std::int32_t thresholdTenths) {
     return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1, %2 left"),
                 {SideName(side), SpokenTime(thresholdTenths)});
 }
@@ -157,7 +156,7 @@ Phrase RunChangeAnnouncement(RunChange change, const ClockState& state) {
     case RunChange::Started:
         //: %1 is the side to move.
         return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Started, %1 to move"),
-                    {SideName(White)}); // Start gives White the move
+                    {SideName(Side::White)}); // Start gives White the move
     case RunChange::Paused:
         return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Paused"));
     case RunChange::Continued:
@@ -170,7 +169,7 @@ Phrase RunChangeAnnouncement(RunChange change, const ClockState& state) {
     return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "Stopped"));
 }
 
-Phrase TimeOutDescription(std::uint16_t side) {
+Phrase TimeOutDescription(Side side) {
     //: Read with the time-out box, whose own text does not say whose time it was.
     return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1's time ran out."), {SideName(side)});
 }

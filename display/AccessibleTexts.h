@@ -19,22 +19,22 @@
 
 namespace tikora {
 
-// "White" for side 0, "Black" for side 1.
-Phrase SideName(std::uint16_t side);
+// "White" or "Black".
+Phrase SideName(Side side);
 
 // "White, 00:20:00 left": a read-out names its side before its time.
-Phrase ReadOutName(std::uint16_t side, std::int32_t timeLeft);
+Phrase ReadOutName(Side side, std::int32_t timeLeft);
 
 // A clock panel: its read-out's name, and for the side to move whether its
 // clock runs: "White, 00:19:58 left, running" (", paused" during a pause,
 // ", to move" while the game is stopped).
-Phrase PanelName(std::uint16_t side, const ClockState& state, RunState run);
+Phrase PanelName(Side side, const ClockState& state, RunState run);
 
 // "White's time used": the gauge, whose value is the used share in percent.
-Phrase GaugeName(std::uint16_t side);
+Phrase GaugeName(Side side);
 
 // "White to move": the block that shows only under the side to move.
-Phrase TurnBlockName(std::uint16_t side);
+Phrase TurnBlockName(Side side);
 
 // While the focus rests on the window itself, its name says what a key does
 // there: "Tikora, any key hands the move to Black" while a clock runs;
@@ -77,7 +77,7 @@ Phrase AddedTimeAnnouncement(const ClockState& state, std::int32_t addedTenths);
 
 // The warning as the running clock falls to a threshold of low time:
 // "Black, 30 seconds left".
-Phrase LowTimeAnnouncement(std::uint16_t side, std::int32_t thresholdTenths);
+Phrase LowTimeAnnouncement(Side side, std::int32_t thresholdTenths);
 
 enum class RunChange { Started, Paused, Continued, Stopped };
 
@@ -87,6 +87,6 @@ Phrase RunChangeAnnouncement(RunChange change, const ClockState& state);
 
 // "White's time ran out.": what the time-out box says besides its visible
 // text, which does not say whose.
-Phrase TimeOutDescription(std::uint16_t side);
+Phrase TimeOutDescription(Side side);
 
 } // namespace tikora

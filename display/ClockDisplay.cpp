@@ -31,17 +31,25 @@ int GaugeValue(std::int32_t timeLeft, std::int32_t startTimeMinutes) {
     return static_cast<int>(std::clamp<std::int64_t>(used, 0, GaugeMax));
 }
 
+namespace {
+
+SideView ComputeSideView(const ClockState& state, Side side, std::int32_t startTimeMinutes) {
+    return SideView{
+        .Time = TimeText(state.TimeLeft[side]),
+        .TurnBlockVisible = state.SideToMove == side,
+        .Gauge = GaugeValue(state.TimeLeft[side], startTimeMinutes),
+    };
+}
+
+} // namespace
+
 ClockView ComputeClockView(const ClockState& state, std::int32_t startTimeMinutes) {
     return ClockView{
-        .TimeWhite = TimeText(state.TimeLeft[White]),
-        .TimeBlack = TimeText(state.TimeLeft[Black]),
+        .Sides = {ComputeSideView(state, Side::White, startTimeMinutes),
+                  ComputeSideView(state, Side::Black, startTimeMinutes)},
         .Moves =
             Counted(ClockDisplayContext, MovesSource, state.MoveCount, MovesText(state.MoveCount)),
         .PlayCaption = Composed(ClockDisplayContext, PlayCaptions[state.SideToMove]),
-        .ShapeWhiteVisible = state.SideToMove == White,
-        .ShapeBlackVisible = state.SideToMove == Black,
-        .GaugeWhite = GaugeValue(state.TimeLeft[White], startTimeMinutes),
-        .GaugeBlack = GaugeValue(state.TimeLeft[Black], startTimeMinutes),
     };
 }
 

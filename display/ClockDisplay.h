@@ -8,7 +8,6 @@
 #include "core/Percent.h"
 #include "display/Translatable.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -17,8 +16,9 @@ namespace tikora {
 // The context of this file's sources in the translations.
 inline constexpr const char* ClockDisplayContext = "ClockDisplay";
 
-// The switch button names the side that plays once it is pressed.
-inline constexpr std::array<const char*, 2> PlayCaptions{
+// The switch button names the side that plays once it is pressed, so the
+// caption under White's move says Black.
+inline constexpr PerSide<const char*> PlayCaptions{
     QT_TRANSLATE_NOOP("ClockDisplay", "Black To Play"),
     QT_TRANSLATE_NOOP("ClockDisplay", "White To Play")};
 
@@ -27,16 +27,20 @@ inline constexpr const char* MovesSource = QT_TRANSLATE_N_NOOP("ClockDisplay", "
 
 inline constexpr int GaugeMax = 1000;
 
+// What one side's clock panel shows.
+struct SideView {
+    std::string Time;
+    bool TurnBlockVisible = false; // under the side to move
+    int Gauge = 0;                 // used share of the start time, in thousandths
+
+    bool operator==(const SideView&) const = default;
+};
+
 struct ClockView {
-    std::string TimeWhite;
-    std::string TimeBlack;
+    PerSide<SideView> Sides{};
     // In English, with what translates them (display/Translatable.h).
     Phrase Moves;
     Phrase PlayCaption;
-    bool ShapeWhiteVisible = false;
-    bool ShapeBlackVisible = false;
-    int GaugeWhite = 0; // used share of the start time, in thousandths
-    int GaugeBlack = 0;
 
     bool operator==(const ClockView&) const = default;
 };

@@ -21,7 +21,7 @@ std::optional<std::int32_t> LowTimeWarnings::Check(const ClockState& state) {
 }
 
 void LowTimeWarnings::Arm(const ClockState& state) {
-    for (const std::uint16_t side : {White, Black}) {
+    for (const Side side : {Side::White, Side::Black}) {
         for (std::size_t i = 0; i < LowTimeThresholds.size(); ++i) {
             if (state.TimeLeft[side] >= LowTimeThresholds[i] + LowTimeClearance) {
                 armed_[side][i] = true;

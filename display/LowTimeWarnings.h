@@ -34,8 +34,8 @@ public:
 private:
     void Arm(const ClockState& state);
 
-    // Indexed by side, then by threshold.
-    std::array<std::array<bool, LowTimeThresholds.size()>, 2> armed_{};
+    // By threshold, for each side.
+    PerSide<std::array<bool, LowTimeThresholds.size()>> armed_;
 };
 
 } // namespace tikora

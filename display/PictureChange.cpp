@@ -10,8 +10,9 @@ constexpr std::int64_t MaxTicksWithoutChange = 10;
 
 // A view as the window paints it: each gauge by its whole percent.
 ClockView AsPainted(ClockView view) {
-    view.GaugeWhite = GaugePercent(view.GaugeWhite);
-    view.GaugeBlack = GaugePercent(view.GaugeBlack);
+    for (SideView& side : view.Sides) {
+        side.Gauge = GaugePercent(side.Gauge);
+    }
     return view;
 }
 

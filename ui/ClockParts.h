@@ -1,29 +1,10 @@
-// The window's widgets that assistive technology reads otherwise than their
-// Qt classes. The parts of a clock panel whose accessible names hold the
-// clock's time, its read-out and the panel itself: a reader that asks for
-// such a name gets it from the window, as the clock stands at that moment
-// (TForm1::ClockPartName); nothing is announced as the time runs. And the
-// client area, which leaves the field it holds over a group to that group.
+// The window's client area, which assistive technology reads otherwise than
+// a plain widget: it leaves the field it holds over a group to that group.
 #pragma once
 
-#include "ui/controls/BevelPanel.h"
-#include "ui/controls/Label.h"
+#include <QWidget>
 
 namespace tikora {
-
-class ReadOut : public Label {
-    Q_OBJECT
-
-public:
-    using Label::Label;
-};
-
-class ClockPanel : public BevelPanel {
-    Q_OBJECT
-
-public:
-    using BevelPanel::BevelPanel;
-};
 
 class ClientArea : public QWidget {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "AnchorLayout.h"
+#include "ClockPanel.h"
 #include "DetectableAutoRepeat.h"
 #include "InputMethods.h"
 #include "KeyPreview.h"
@@ -16,9 +17,7 @@
 #include "timer/TickTimer.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
-#include "ui/controls/Gauge.h"
 #include "ui/controls/Label.h"
-#include "ui/controls/Shape.h"
 #include "ui/controls/SpinEdit.h"
 
 #include <QApplication>
@@ -365,14 +364,10 @@ void TForm1::ResetClocks() {
 
 void TForm1::doPaint() {
     const ClockView view = ComputeClockView(engine_.State(), SpinEdit1->Value());
-    LabelTimeWhite->setText(QString::fromStdString(view.TimeWhite));
-    LabelTimeBlack->setText(QString::fromStdString(view.TimeBlack));
+    PanelWhite->Show(view.Sides[Side::White]);
+    PanelBlack->Show(view.Sides[Side::Black]);
     Labelmoves->setText(Translated(view.Moves));
     ButtonPlay->setText(Translated(view.PlayCaption));
-    ShapeWhite->setVisible(view.ShapeWhiteVisible);
-    ShapeBlack->setVisible(view.ShapeBlackVisible);
-    GaugeWhite->SetValue(view.GaugeWhite);
-    GaugeBlack->SetValue(view.GaugeBlack);
     shown_ = view;
     ShowWindowKeys();
     Timer1->Replan();

@@ -40,10 +40,9 @@ class AnchorLayout;
 class Announcer;
 class BevelPanel;
 class Button;
-class Gauge;
+class ClockPanel;
 class Label;
 class MonotonicClock;
-class Shape;
 class SpinEdit;
 class TickTimer;
 
@@ -63,9 +62,6 @@ public:
     const ClockEngine& Engine() const { return engine_; }
     // The keyboard focus order, which Tab and Shift+Tab follow round.
     std::vector<QWidget*> FocusOrder() const;
-    // The accessible name of a read-out or a clock panel as the clock stands
-    // now; null for any other control.
-    QString ClockPartName(const QWidget* part) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,14 +73,10 @@ private:
     void CreateTimeControl();
     void CreateButtons();
     void CreateClockPanels();
-    void CreateClockPanel(BevelPanel*& panel, Label*& time, Gauge*& gauge, Shape*& shape,
-                          AnchorLayout*& layout, const char* side, QRect geometry, QColor color);
     void SetFocusOrder();
     void ConnectHandlers();
 
     static void InstallWindowAccessibility();
-    static void NameClockPanelParts(std::uint16_t side, Gauge* gauge, Shape* turnBlock);
-    void NameReadOuts();
     void GroupFieldsAccessibly();
     void ShowWindowKeys();
     void Announce(const Phrase& message);
@@ -143,8 +135,6 @@ private:
 
     QWidget* clientArea_ = nullptr;
     AnchorLayout* panel1Layout_ = nullptr;
-    AnchorLayout* blackLayout_ = nullptr;
-    AnchorLayout* whiteLayout_ = nullptr;
 
     // The controls, named as the players know them; each bears its name as
     // its object name, which is how tests find it.
@@ -165,14 +155,9 @@ private:
     Button* ButtonStop = nullptr;
     Button* Button4 = nullptr;
     Button* Button5 = nullptr;
-    BevelPanel* PanelBlack = nullptr;
-    Label* LabelTimeBlack = nullptr;
-    Gauge* GaugeBlack = nullptr;
-    Shape* ShapeBlack = nullptr;
-    BevelPanel* PanelWhite = nullptr;
-    Label* LabelTimeWhite = nullptr;
-    Gauge* GaugeWhite = nullptr;
-    Shape* ShapeWhite = nullptr;
+    // Each holds its LabelTime, Gauge and Shape, named after the side.
+    ClockPanel* PanelBlack = nullptr;
+    ClockPanel* PanelWhite = nullptr;
     Label* Labelmoves = nullptr;
     TickTimer* Timer1 = nullptr;
     Announcer* announcer_ = nullptr;

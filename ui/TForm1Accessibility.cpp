@@ -14,8 +14,6 @@
 #include "ui/controls/AccessibleFactory.h"
 #include "ui/controls/AdoptedAccessible.h"
 #include "ui/controls/Announcer.h"
-#include "ui/controls/Gauge.h"
-#include "ui/controls/Shape.h"
 #include "ui/controls/SpinEdit.h"
 
 #include <QAccessibleWidget>
@@ -46,34 +44,12 @@ public:
     }
 };
 
-// A read-out or a clock panel, named afresh each time it is asked.
-class ClockPartAccessible : public QAccessibleWidget {
-public:
-    ClockPartAccessible(QWidget* part, QAccessible::Role role)
-        : QAccessibleWidget(part, role) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) {
-            const auto* form = qobject_cast<const TForm1*>(widget()->window());
-            const QString name = form != nullptr ? form->ClockPartName(widget()) : QString();
-            if (!name.isNull())
-                return name;
-        }
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* ClockPartFactory(const QString& key, QObject* object) {
-    auto* part = qobject_cast<QWidget*>(object);
-    if (part == nullptr)
+QAccessibleInterface* ClientAreaFactory(const QString& key, QObject* object) {
+    auto* area = qobject_cast<QWidget*>(object);
+    if (area == nullptr || key != QLatin1String(ClientArea::staticMetaObject.className())) {
         return nullptr;
-    if (key == QLatin1String(ReadOut::staticMetaObject.className()))
-        return new ClockPartAccessible(part, QAccessible::StaticText);
-    if (key == QLatin1String(ClockPanel::staticMetaObject.className()))
-        return new ClockPartAccessible(part, QAccessible::Grouping);
-    if (key == QLatin1String(ClientArea::staticMetaObject.className()))
-        return new AdoptingAccessible(part);
-    return nullptr;
+    }
+    return new AdoptingAccessible(area);
 }
 
 // Qt announces every call as a change; only a real change is news.
@@ -87,43 +63,16 @@ void Rename(QWidget* widget, const QString& name) {
 void TForm1::InstallWindowAccessibility() {
     InstallAccessibleFactory<TForm1, WindowAccessible>();
     static const bool installed = [] {
-        QAccessible::installFactory(ClockPartFactory);
+        QAccessible::installFactory(ClientAreaFactory);
         return true;
     }();
     (void)installed;
-}
-
-// The gauges are read when asked: a game announces nothing between moves.
-void TForm1::NameClockPanelParts(std::uint16_t side, Gauge* gauge, Shape* turnBlock) {
-    gauge->setAccessibleName(Translated(GaugeName(side)));
-    gauge->SetAnnouncesChanges(false);
-    turnBlock->setAccessibleName(Translated(TurnBlockName(side)));
 }
 
 // SpinEditMoves lies on the client area, over GroupBox2: a reader finds it
 // in the group, beside its caption.
 void TForm1::GroupFieldsAccessibly() {
     AdoptAccessibly(GroupBox2, SpinEditMoves);
-}
-
-// A label with no name of its own announces each new text as a new name.
-// The read-outs' names come from ClockPartName; this one only keeps them
-// quiet.
-void TForm1::NameReadOuts() {
-    LabelTimeWhite->setAccessibleName(Translated(SideName(White)));
-    LabelTimeBlack->setAccessibleName(Translated(SideName(Black)));
-}
-
-QString TForm1::ClockPartName(const QWidget* part) const {
-    const ClockState& state = engine_.State();
-    const RunState run = RunStateOf(engine_.Flags());
-    for (const std::uint16_t side : {White, Black}) {
-        if (part == (side == White ? LabelTimeWhite : LabelTimeBlack))
-            return Translated(ReadOutName(side, state.TimeLeft[side]));
-        if (part == (side == White ? PanelWhite : PanelBlack))
-            return Translated(PanelName(side, state, run));
-    }
-    return {};
 }
 
 // An empty name lets the window go by its title.

@@ -1,6 +1,7 @@
 // The window's controls at their design values: positions, sizes, captions,
 // ranges, fonts and enabled states.
 #include "AnchorLayout.h"
+#include "ClockPanel.h"
 #include "ClockParts.h"
 #include "Fonts.h"
 #include "TForm1.h"
@@ -11,10 +12,8 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/FocusMarkStyle.h"
-#include "ui/controls/Gauge.h"
 #include "ui/controls/GroupBox.h"
 #include "ui/controls/Label.h"
-#include "ui/controls/Shape.h"
 #include "ui/controls/SpinEdit.h"
 
 #include <QScrollArea>
@@ -27,7 +26,6 @@ constexpr QSize DesignClientSize(815, 456);
 // SpinEditMoves lies on the window itself, at 616, 24 and 49 x 26: a client
 // area smaller than that scrolls rather than cutting it off.
 constexpr QSize MinimumClientSize(665, 50);
-constexpr int ReadOutHeight = 111;
 constexpr int MoveCounterHeight = 107;
 constexpr int Bevel = 1;
 
@@ -160,44 +158,10 @@ void TForm1::CreateButtons() {
 }
 
 void TForm1::CreateClockPanels() {
-    CreateClockPanel(PanelBlack, LabelTimeBlack, GaugeBlack, ShapeBlack, blackLayout_, "Black",
-                     {8, 96, 393, 249}, Qt::black);
-    NameClockPanelParts(Black, GaugeBlack, ShapeBlack);
+    PanelBlack = new ClockPanel(Side::Black, engine_, {8, 96, 393, 249}, Panel1);
     panel1Layout_->Anchor(PanelBlack, Edge::Left | Edge::Top | Edge::Bottom);
-    CreateClockPanel(PanelWhite, LabelTimeWhite, GaugeWhite, ShapeWhite, whiteLayout_, "White",
-                     {408, 96, 396, 249}, Qt::white);
-    NameClockPanelParts(White, GaugeWhite, ShapeWhite);
+    PanelWhite = new ClockPanel(Side::White, engine_, {408, 96, 396, 249}, Panel1);
     panel1Layout_->Anchor(PanelWhite, Edge::Top | Edge::Right | Edge::Bottom);
-    ShapeWhite->setVisible(false);
-    NameReadOuts();
-}
-
-void TForm1::CreateClockPanel(BevelPanel*& panel, Label*& time, Gauge*& gauge, Shape*& shape,
-                              AnchorLayout*& layout, const char* side, QRect geometry,
-                              QColor color) {
-    const QByteArray name(side);
-    panel = Named(new ClockPanel(Panel1), "Panel" + name);
-    panel->setGeometry(geometry);
-    layout = new AnchorLayout(panel);
-
-    time = Named(new ReadOut(panel), "LabelTime" + name);
-    time->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    time->setFont(ArialFont(96, true));
-    time->SetKeepGlyphs(true);
-    time->setText(QStringLiteral("99:99:99"));
-    layout->AlignTop(time, ReadOutHeight, Bevel);
-
-    const int innerWidth = geometry.width() - 16;
-    gauge = Named(new Gauge(panel), "Gauge" + name);
-    gauge->SetRange(0, GaugeMax); // its value comes with the first doPaint
-    gauge->setFont(ArialFont(32, false));
-    gauge->setGeometry(8, 104, innerWidth, 65);
-    layout->Anchor(gauge, Edge::Left | Edge::Top | Edge::Right);
-
-    shape = Named(new Shape(panel), "Shape" + name);
-    shape->SetBrushColor(color);
-    shape->setGeometry(8, 167, innerWidth, 62);
-    layout->Anchor(shape, Edge::Left | Edge::Right | Edge::Bottom);
 }
 
 std::vector<QWidget*> TForm1::FocusOrder() const {

@@ -38,8 +38,8 @@ protected:
             AcceptedSwitch();
         }
     }
-    std::int32_t White() const { return engine.State().TimeLeft[tikora::White]; }
-    std::int32_t Black() const { return engine.State().TimeLeft[tikora::Black]; }
+    std::int32_t White() const { return engine.State().TimeLeft[Side::White]; }
+    std::int32_t Black() const { return engine.State().TimeLeft[Side::Black]; }
 
     TimeControl control = DesignTimeControl();
     ClockEngine engine;
@@ -49,8 +49,8 @@ protected:
 
 TEST(ClockEngineStart, AllFieldsAreZeroBeforeTheFirstReset) {
     const ClockEngine engine;
-    EXPECT_EQ(engine.State().TimeLeft, (std::array<std::int32_t, 2>{0, 0}));
-    EXPECT_EQ(engine.State().SideToMove, 0);
+    EXPECT_EQ(engine.State().TimeLeft, (PerSide<std::int32_t>{0, 0}));
+    EXPECT_EQ(engine.State().SideToMove, Side::White);
     EXPECT_EQ(engine.State().MoveCount, 0);
     EXPECT_EQ(engine.State().SwitchGuard, 0);
     EXPECT_FALSE(engine.Flags().Stopped);
@@ -67,7 +67,7 @@ TEST_F(ClockEngineTest, ResetGivesBothSidesTheStartTimeAndWhiteRuns) {
 
     EXPECT_EQ(White(), 12000);
     EXPECT_EQ(Black(), 12000);
-    EXPECT_EQ(engine.State().SideToMove, tikora::White);
+    EXPECT_EQ(engine.State().SideToMove, Side::White);
     EXPECT_EQ(engine.State().MoveCount, 0);
     EXPECT_EQ(engine.State().SwitchGuard, 0);
 }
@@ -85,7 +85,7 @@ TEST_F(ClockEngineTest, FirstSwitchAddsTheIncrementAndHandsTheMoveToBlack) {
     paints = 0;
     Switch();
     EXPECT_EQ(White(), 12050);
-    EXPECT_EQ(engine.State().SideToMove, tikora::Black);
+    EXPECT_EQ(engine.State().SideToMove, Side::Black);
     EXPECT_EQ(engine.State().MoveCount, 0);
     EXPECT_EQ(engine.State().SwitchGuard, 10);
     EXPECT_EQ(paints, 0) << "a switch shows only at the next refresh";
@@ -106,7 +106,7 @@ TEST_F(ClockEngineTest, SwitchIsIgnoredUntilTenTicksHavePassed) {
 
     Ticks(1);
     Switch();
-    EXPECT_EQ(engine.State().SideToMove, tikora::White);
+    EXPECT_EQ(engine.State().SideToMove, Side::White);
 }
 
 TEST_F(ClockEngineTest, BlackHandingBackCompletesAFullMove) {
@@ -114,7 +114,7 @@ TEST_F(ClockEngineTest, BlackHandingBackCompletesAFullMove) {
     EXPECT_EQ(engine.State().MoveCount, 0);
     AcceptedSwitch();
     EXPECT_EQ(engine.State().MoveCount, 1);
-    EXPECT_EQ(engine.State().SideToMove, tikora::White);
+    EXPECT_EQ(engine.State().SideToMove, Side::White);
 }
 
 TEST_F(ClockEngineTest, IncrementIsReadAtTheMomentOfEachSwitch) {
@@ -355,8 +355,8 @@ TEST_P(SwitchInRunStateTest, OnlyARunningClockHandsTheMoveOver) {
     EXPECT_EQ(engine.Flags().Stopped, flags.Stopped);
     EXPECT_EQ(engine.Flags().Paused, flags.Paused);
     if (c.handsOver) {
-        const std::uint16_t mover = before.SideToMove;
-        EXPECT_EQ(after.SideToMove, 1 - mover);
+        const Side mover = before.SideToMove;
+        EXPECT_EQ(after.SideToMove, Other(mover));
         EXPECT_EQ(after.TimeLeft[mover], before.TimeLeft[mover] + 50);
         EXPECT_EQ(after.SwitchGuard, SwitchGuardTicks);
         return;
@@ -377,7 +377,7 @@ TEST_F(ClockEngineTest, ASwitchWhilePausedIsNotHeldOverToContinue) {
     engine.SetPaused(true);
     Switch();
     engine.SetPaused(false);
-    EXPECT_EQ(engine.State().SideToMove, tikora::Black);
+    EXPECT_EQ(engine.State().SideToMove, Side::Black);
     const std::int32_t black = Black();
     Ticks(1);
     EXPECT_EQ(Black(), black - 1);
@@ -386,9 +386,9 @@ TEST_F(ClockEngineTest, ASwitchWhilePausedIsNotHeldOverToContinue) {
 TEST_F(ClockEngineTest, StartAfterASwitchWhileStoppedStartsWithWhite) {
     engine.Stop();
     Switch();
-    EXPECT_EQ(engine.State().SideToMove, tikora::White);
+    EXPECT_EQ(engine.State().SideToMove, Side::White);
     engine.Start(control.StartTime);
-    EXPECT_EQ(engine.State().SideToMove, tikora::White);
+    EXPECT_EQ(engine.State().SideToMove, Side::White);
     EXPECT_EQ(engine.State().SwitchGuard, 0);
 }
 
@@ -419,7 +419,7 @@ TEST_F(ClockEngineTest, StartAfterATimeOutStartsAFreshGame) {
     engine.Start(control.StartTime);
     EXPECT_EQ(White(), 600);
     EXPECT_EQ(Black(), 600);
-    EXPECT_EQ(engine.State().SideToMove, tikora::White);
+    EXPECT_EQ(engine.State().SideToMove, Side::White);
 }
 
 TEST_F(ClockEngineTest, StartChangesTheTimeControlOnlyThroughItsNextReset) {

@@ -14,7 +14,8 @@ namespace {
 // What the players see of the clock.
 std::string Picture(const ClockState& s) {
     std::ostringstream out;
-    out << s.TimeLeft[White] << ' ' << s.TimeLeft[Black] << " side " << s.SideToMove;
+    out << s.TimeLeft[Side::White] << ' ' << s.TimeLeft[Side::Black] << " side "
+        << static_cast<int>(s.SideToMove);
     return out.str();
 }
 
@@ -144,11 +145,11 @@ TEST(RunTicks, LongestClockTimesOutOnTheTickAfterZero) {
     engine.RunTicks(SwitchGuardTicks);
     control.Increment = 0;
     engine.Switch(control);
-    const std::int64_t white = engine.State().TimeLeft[White];
+    const std::int64_t white = engine.State().TimeLeft[Side::White];
     ASSERT_GT(white, std::numeric_limits<std::int32_t>::max() - 20);
 
     EXPECT_FALSE(engine.RunTicks(white).TimedOut);
-    EXPECT_EQ(engine.State().TimeLeft[White], 0);
+    EXPECT_EQ(engine.State().TimeLeft[Side::White], 0);
     EXPECT_TRUE(engine.RunTicks(white).TimedOut);
     EXPECT_TRUE(engine.Flags().Stopped);
     EXPECT_EQ(engine.State().SwitchGuard, 0);

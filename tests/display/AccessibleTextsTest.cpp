@@ -8,14 +8,14 @@ namespace tikora {
 namespace {
 
 TEST(AccessibleTexts, ReadOutsNameTheirSideBeforeTheTime) {
-    EXPECT_EQ(ReadOutName(White, 12000).english, "White, 00:20:00 left");
-    EXPECT_EQ(ReadOutName(Black, 3600000).english, "Black, 100:00:00 left");
-    EXPECT_EQ(ReadOutName(White, -15).english, "White, 00:00:-1 left")
+    EXPECT_EQ(ReadOutName(Side::White, 12000).english, "White, 00:20:00 left");
+    EXPECT_EQ(ReadOutName(Side::Black, 3600000).english, "Black, 100:00:00 left");
+    EXPECT_EQ(ReadOutName(Side::White, -15).english, "White, 00:00:-1 left")
         << "as the read-out shows it";
 }
 
 TEST(AccessibleTexts, OnlyThePanelOfTheSideToMoveTellsTheRunState) {
-    const ClockState state{.TimeLeft = {9000, 12000}, .SideToMove = Black};
+    const ClockState state{.TimeLeft = {9000, 12000}, .SideToMove = Side::Black};
     const struct {
         RunState run;
         const char* black;
@@ -23,26 +23,27 @@ TEST(AccessibleTexts, OnlyThePanelOfTheSideToMoveTellsTheRunState) {
                  {RunState::Paused, "Black, 00:20:00 left, paused"},
                  {RunState::Stopped, "Black, 00:20:00 left, to move"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(PanelName(Black, state, c.run).english, c.black);
-        EXPECT_EQ(PanelName(White, state, c.run).english, "White, 00:15:00 left");
+        EXPECT_EQ(PanelName(Side::Black, state, c.run).english, c.black);
+        EXPECT_EQ(PanelName(Side::White, state, c.run).english, "White, 00:15:00 left");
     }
 }
 
 TEST(AccessibleTexts, TheWindowNamesWhatAKeyDoesInEachRunState) {
-    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = White}, RunState::Running).english,
+    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Side::White}, RunState::Running).english,
               "Tikora, any key hands the move to Black");
-    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Black}, RunState::Running).english,
+    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Side::Black}, RunState::Running).english,
               "Tikora, any key hands the move to White");
-    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Black}, RunState::Paused).english,
+    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Side::Black}, RunState::Paused).english,
               "Tikora, paused")
         << "a key hands nothing over during a pause";
-    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Black}, RunState::Stopped).english,
+    EXPECT_EQ(WindowKeysName(ClockState{.SideToMove = Side::Black}, RunState::Stopped).english,
               "Tikora, stopped");
 }
 
 TEST(AccessibleTexts, TheWindowsDescriptionIsBothTimesAndTheKeysAreToldOnDemand) {
     EXPECT_EQ(
-        WindowKeysDescription(ClockState{.TimeLeft = {11980, 12000}, .SideToMove = Black}).english,
+        WindowKeysDescription(ClockState{.TimeLeft = {11980, 12000}, .SideToMove = Side::Black})
+            .english,
         "White 19 minutes 58 seconds, Black 20 minutes");
     const std::string help = KeysHelp().english;
     for (const char* told :
@@ -53,21 +54,21 @@ TEST(AccessibleTexts, TheWindowsDescriptionIsBothTimesAndTheKeysAreToldOnDemand)
 }
 
 TEST(AccessibleTexts, F2SaysTheSideToMoveFirstThenBothTimesAndTheMoves) {
-    EXPECT_EQ(
-        TimesAnnouncement(ClockState{.TimeLeft = {11980, 12000}, .SideToMove = Black}).english,
-        "Black to move, White 19 minutes 58 seconds, Black 20 minutes, 0 moves");
+    EXPECT_EQ(TimesAnnouncement(ClockState{.TimeLeft = {11980, 12000}, .SideToMove = Side::Black})
+                  .english,
+              "Black to move, White 19 minutes 58 seconds, Black 20 minutes, 0 moves");
     EXPECT_EQ(TimesAnnouncement(ClockState{.TimeLeft = {600, 10}, .MoveCount = 1}).english,
               "White to move, White 1 minute, Black 1 second, 1 move");
 }
 
 TEST(AccessibleTexts, AddedTimeAndLowTimeNameTheSideFirst) {
-    EXPECT_EQ(AddedTimeAnnouncement(ClockState{.SideToMove = White}, 6000).english,
+    EXPECT_EQ(AddedTimeAnnouncement(ClockState{.SideToMove = Side::White}, 6000).english,
               "White to move, both clocks get 10 minutes");
-    EXPECT_EQ(AddedTimeAnnouncement(ClockState{.SideToMove = White}, 600).english,
+    EXPECT_EQ(AddedTimeAnnouncement(ClockState{.SideToMove = Side::White}, 600).english,
               "White to move, both clocks get 1 minute");
-    EXPECT_EQ(LowTimeAnnouncement(Black, 600).english, "Black, 1 minute left");
-    EXPECT_EQ(LowTimeAnnouncement(White, 300).english, "White, 30 seconds left");
-    EXPECT_EQ(LowTimeAnnouncement(White, 100).english, "White, 10 seconds left");
+    EXPECT_EQ(LowTimeAnnouncement(Side::Black, 600).english, "Black, 1 minute left");
+    EXPECT_EQ(LowTimeAnnouncement(Side::White, 300).english, "White, 30 seconds left");
+    EXPECT_EQ(LowTimeAnnouncement(Side::White, 100).english, "White, 10 seconds left");
 }
 
 TEST(AccessibleTexts, TimesAreSpokenInWholeSecondsAsShown) {
@@ -91,7 +92,7 @@ TEST(AccessibleTexts, TimesAreSpokenInWholeSecondsAsShown) {
 }
 
 TEST(AccessibleTexts, SwitchesAndRunChangesNameTheSideToMove) {
-    const ClockState black{.SideToMove = Black};
+    const ClockState black{.SideToMove = Side::Black};
     EXPECT_EQ(SwitchAnnouncement(black).english, "Black to move");
     EXPECT_EQ(RunChangeAnnouncement(RunChange::Started, ClockState{}).english,
               "Started, White to move");
@@ -102,9 +103,9 @@ TEST(AccessibleTexts, SwitchesAndRunChangesNameTheSideToMove) {
 }
 
 TEST(AccessibleTexts, PartsAndTheTimeOutNameTheirSide) {
-    EXPECT_EQ(GaugeName(Black).english, "Black's time used");
-    EXPECT_EQ(TurnBlockName(White).english, "White to move");
-    EXPECT_EQ(TimeOutDescription(Black).english, "Black's time ran out.");
+    EXPECT_EQ(GaugeName(Side::Black).english, "Black's time used");
+    EXPECT_EQ(TurnBlockName(Side::White).english, "White to move");
+    EXPECT_EQ(TimeOutDescription(Side::Black).english, "Black's time ran out.");
 }
 
 // What a phrase is translated by, written out: a source and, in brackets,
@@ -131,14 +132,15 @@ std::string Shape(const Phrase& phrase) {
 // Each language translates the words and places the parts: a side, a time,
 // a count are parts of their own, translated apart from the sentence.
 TEST(AccessibleTexts, EachTextIsTranslatedByItsSourceAndItsParts) {
-    const ClockState state{.TimeLeft = {11980, 73210}, .SideToMove = Black, .MoveCount = 2};
+    const ClockState state{.TimeLeft = {11980, 73210}, .SideToMove = Side::Black, .MoveCount = 2};
     const struct {
         Phrase phrase;
         const char* shape;
     } cases[] = {
-        {ReadOutName(White, 12000), "%1, %2 left(White|=00:20:00)"},
-        {PanelName(Black, state, RunState::Paused), "%1, paused(%1, %2 left(Black|=02:02:01))"},
-        {GaugeName(Black), "%1's time used(Black)"},
+        {ReadOutName(Side::White, 12000), "%1, %2 left(White|=00:20:00)"},
+        {PanelName(Side::Black, state, RunState::Paused),
+         "%1, paused(%1, %2 left(Black|=02:02:01))"},
+        {GaugeName(Side::Black), "%1's time used(Black)"},
         {WindowKeysName(state, RunState::Running), "Tikora, any key hands the move to %1(White)"},
         {WindowKeysName(state, RunState::Stopped), "Tikora, stopped"},
         {SpokenTime(73210), "%1 %2 %3(%n hour(s)#2|%n minute(s)#2|%n second(s)#1)"},
@@ -148,10 +150,10 @@ TEST(AccessibleTexts, EachTextIsTranslatedByItsSourceAndItsParts) {
                                    "minute(s)#2|%n second(s)#1))|%n move(s)#2)"},
         {AddedTimeAnnouncement(state, 600), "%1, both clocks get %2(%1 to move(Black)|%1(%n "
                                             "minute(s)#1))"},
-        {LowTimeAnnouncement(White, 300), "%1, %2 left(White|%1(%n second(s)#30))"},
+        {LowTimeAnnouncement(Side::White, 300), "%1, %2 left(White|%1(%n second(s)#30))"},
         {RunChangeAnnouncement(RunChange::Started, state), "Started, %1 to move(White)"},
         {RunChangeAnnouncement(RunChange::Continued, state), "Continued, %1 to move(Black)"},
-        {TimeOutDescription(White), "%1's time ran out.(White)"},
+        {TimeOutDescription(Side::White), "%1's time ran out.(White)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Shape(c.phrase), c.shape) << c.phrase.english;

@@ -81,30 +81,30 @@ TEST(ClockView, WhiteRunningAtTheStart) {
     ClockState state;
     state.TimeLeft = {12000, 12000};
     const ClockView view = ComputeClockView(state, 20);
-    EXPECT_EQ(view.TimeWhite, "00:20:00");
-    EXPECT_EQ(view.TimeBlack, "00:20:00");
+    EXPECT_EQ(view.Sides[Side::White].Time, "00:20:00");
+    EXPECT_EQ(view.Sides[Side::Black].Time, "00:20:00");
     EXPECT_EQ(view.Moves.english, "0 move");
     EXPECT_EQ(view.PlayCaption.english, "Black To Play");
-    EXPECT_TRUE(view.ShapeWhiteVisible);
-    EXPECT_FALSE(view.ShapeBlackVisible);
-    EXPECT_EQ(view.GaugeWhite, 0);
-    EXPECT_EQ(view.GaugeBlack, 0);
+    EXPECT_TRUE(view.Sides[Side::White].TurnBlockVisible);
+    EXPECT_FALSE(view.Sides[Side::Black].TurnBlockVisible);
+    EXPECT_EQ(view.Sides[Side::White].Gauge, 0);
+    EXPECT_EQ(view.Sides[Side::Black].Gauge, 0);
 }
 
 TEST(ClockView, BlackRunningShowsEachSideInItsOwnPlace) {
     ClockState state;
     state.TimeLeft = {9000, 12345};
-    state.SideToMove = Black;
+    state.SideToMove = Side::Black;
     state.MoveCount = 2;
     const ClockView view = ComputeClockView(state, 20);
-    EXPECT_EQ(view.TimeWhite, "00:15:00");
-    EXPECT_EQ(view.TimeBlack, "00:20:34");
+    EXPECT_EQ(view.Sides[Side::White].Time, "00:15:00");
+    EXPECT_EQ(view.Sides[Side::Black].Time, "00:20:34");
     EXPECT_EQ(view.Moves.english, "2 moves");
     EXPECT_EQ(view.PlayCaption.english, "White To Play");
-    EXPECT_FALSE(view.ShapeWhiteVisible);
-    EXPECT_TRUE(view.ShapeBlackVisible);
-    EXPECT_EQ(view.GaugeWhite, 250);
-    EXPECT_EQ(view.GaugeBlack, 0);
+    EXPECT_FALSE(view.Sides[Side::White].TurnBlockVisible);
+    EXPECT_TRUE(view.Sides[Side::Black].TurnBlockVisible);
+    EXPECT_EQ(view.Sides[Side::White].Gauge, 250);
+    EXPECT_EQ(view.Sides[Side::Black].Gauge, 0);
 }
 
 // Each text comes with the source it is translated by: the caption is its
@@ -112,7 +112,7 @@ TEST(ClockView, BlackRunningShowsEachSideInItsOwnPlace) {
 TEST(ClockView, CarriesWhatItsTextsAreTranslatedBy) {
     ClockState state;
     state.MoveCount = 7;
-    for (const std::uint16_t side : {White, Black}) {
+    for (const Side side : {Side::White, Side::Black}) {
         state.SideToMove = side;
         const ClockView view = ComputeClockView(state, 20);
         EXPECT_EQ(view.PlayCaption.text,
@@ -124,10 +124,10 @@ TEST(ClockView, CarriesWhatItsTextsAreTranslatedBy) {
 TEST(ClockView, StartTimeChangesTheGaugesButNotTheTimes) {
     ClockState state;
     state.TimeLeft = {6000, 6000};
-    EXPECT_EQ(ComputeClockView(state, 10).GaugeWhite, 0);
+    EXPECT_EQ(ComputeClockView(state, 10).Sides[Side::White].Gauge, 0);
     const ClockView view = ComputeClockView(state, 20);
-    EXPECT_EQ(view.GaugeWhite, 500);
-    EXPECT_EQ(view.TimeWhite, "00:10:00");
+    EXPECT_EQ(view.Sides[Side::White].Gauge, 500);
+    EXPECT_EQ(view.Sides[Side::White].Time, "00:10:00");
 }
 
 } // namespace

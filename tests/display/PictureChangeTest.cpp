@@ -96,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(Games, PictureChangeTest,
 TEST(PictureChange, GaugesCountInWholePercent) {
     ClockView a;
     ClockView b;
-    a.GaugeWhite = 250;
-    b.GaugeWhite = 259;
+    a.Sides[Side::White].Gauge = 250;
+    b.Sides[Side::White].Gauge = 259;
     EXPECT_TRUE(SamePicture(a, b));
-    b.GaugeWhite = 260;
+    b.Sides[Side::White].Gauge = 260;
     EXPECT_FALSE(SamePicture(a, b));
 }
 

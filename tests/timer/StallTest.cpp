@@ -58,7 +58,7 @@ protected:
         emissions = 0;
         timer.DeliverDueTicks();
     }
-    std::int32_t White() const { return engine.State().TimeLeft[tikora::White]; }
+    std::int32_t White() const { return engine.State().TimeLeft[Side::White]; }
 
     FakeClock clock;
     TickTimer timer{clock};
@@ -108,7 +108,7 @@ TEST_F(StallTest, StallPastTheEndTimesOutAtOnce) {
         EXPECT_EQ(timeOuts, 1);
         EXPECT_EQ(timedOutAt, start + 10s + stall);
         EXPECT_EQ(White(), 0);
-        EXPECT_EQ(engine.State().TimeLeft[tikora::Black], 600);
+        EXPECT_EQ(engine.State().TimeLeft[Side::Black], 600);
         EXPECT_FALSE(timer.IsEnabled());
     }
 }
@@ -122,10 +122,10 @@ TEST_F(StallTest, CatchUpBeforeAMoveChargesTheStallFirst) {
     timer.CatchUp();
     engine.Switch(DesignTimeControl());
     EXPECT_EQ(White(), 1800 - 450);
-    EXPECT_EQ(engine.State().SideToMove, tikora::Black);
+    EXPECT_EQ(engine.State().SideToMove, Side::Black);
     RunUntil(start + 46s);
     timer.CatchUp();
-    EXPECT_EQ(engine.State().TimeLeft[tikora::Black], 1800 - 10);
+    EXPECT_EQ(engine.State().TimeLeft[Side::Black], 1800 - 10);
 }
 
 } // namespace

@@ -136,6 +136,21 @@ TEST_F(Accessibility, EachClockSaysWhoseItIsItsTimeAndWhetherItRuns) {
     EXPECT_EQ(PanelName("Black"), "Black, 00:19:59 left, to move");
 }
 
+// A switch is shown at the next tick, yet a reader who asks at once already
+// hears the move handed over and the increment added: the names come from
+// the clock as it stands, not from what was last painted.
+TEST_F(Accessibility, AClockIsNamedAsItStandsBeforeTheSwitchIsPainted) {
+    Find<SpinEdit>("SpinEdit3")->SetValue(5);
+    Start();
+    Ticks(10);
+    Type(Qt::Key_A);
+    ASSERT_TRUE(Find<Shape>("ShapeBlack")->isHidden()) << "the switch is not painted yet";
+    EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:19:59");
+    EXPECT_EQ(AccessibleName(Find<Label>("LabelTimeWhite")), "White, 00:20:04 left");
+    EXPECT_EQ(PanelName("White"), "White, 00:20:04 left");
+    EXPECT_EQ(PanelName("Black"), "Black, 00:20:00 left, running");
+}
+
 // While a clock runs, its read-out, its panel and its gauge are named and
 // valued afresh whenever a reader asks, and nothing is announced between two
 // moves: a screen reader would speak each announcement, or answer it with
@@ -186,7 +201,7 @@ TEST_F(Accessibility, SwitchesRunChangesAndF2AreAnnounced) {
     Type(Qt::Key_F2);
     EXPECT_EQ(announced(),
               "Black to move, White 19 minutes 59 seconds, Black 19 minutes 59 seconds, 0 moves");
-    EXPECT_EQ(SideToMove(), Black) << "F2 does not switch";
+    EXPECT_EQ(SideToMove(), Side::Black) << "F2 does not switch";
     EXPECT_EQ(QApplication::focusWidget(), focused);
     EXPECT_EQ(form->grab().toImage(), before) << "the notification draws nothing";
     Click(Find<Button>("Button4"));
@@ -215,12 +230,12 @@ TEST_F(Accessibility, TheScreenAndF2AgreeWithTheClockInEveryRunState) {
         }
         const ClockState& state = form->Engine().State();
         EXPECT_EQ(Find<Label>("LabelTimeWhite")->text().toStdString(),
-                  TimeText(state.TimeLeft[White]));
+                  TimeText(state.TimeLeft[Side::White]));
         EXPECT_EQ(Find<Label>("LabelTimeBlack")->text().toStdString(),
-                  TimeText(state.TimeLeft[Black]));
+                  TimeText(state.TimeLeft[Side::Black]));
         EXPECT_EQ(Find<Label>("Labelmoves")->text().toStdString(), MovesText(state.MoveCount));
-        EXPECT_EQ(Find<Shape>("ShapeWhite")->isVisible(), state.SideToMove == White);
-        EXPECT_EQ(Find<Shape>("ShapeBlack")->isVisible(), state.SideToMove == Black);
+        EXPECT_EQ(Find<Shape>("ShapeWhite")->isVisible(), state.SideToMove == Side::White);
+        EXPECT_EQ(Find<Shape>("ShapeBlack")->isVisible(), state.SideToMove == Side::Black);
         events.Clear();
         Type(Qt::Key_F2);
         const std::vector<QString> said = Announced(events);
@@ -282,7 +297,7 @@ TEST_F(Accessibility, F1TellsTheKeysAndF3PausesAndContinues) {
     Type(Qt::Key_F3);
     EXPECT_EQ(Announced(events).back(), "Continued, White to move");
     EXPECT_FALSE(form->Engine().Flags().Paused);
-    EXPECT_EQ(SideToMove(), White) << "function keys never switch";
+    EXPECT_EQ(SideToMove(), Side::White) << "function keys never switch";
 }
 
 // Space on the focused Pause button hands the move over and then pauses:
@@ -321,7 +336,7 @@ TEST_F(Accessibility, AddedTimeAndLowTimeAreTold) {
     Type(Qt::Key_A);
     EXPECT_EQ(Announced(events).back(), "White to move, both clocks get 1 minute");
     events.Clear();
-    Ticks(TimeLeft(White) - 600);
+    Ticks(TimeLeft(Side::White) - 600);
     EXPECT_EQ(Announced(events), std::vector<QString>{"White, 1 minute left"});
     Ticks(300);
     Ticks(200);
@@ -364,7 +379,7 @@ TEST_F(Accessibility, TheFocusOnTheWindowSaysWhatTheKeysDo) {
     Type(Qt::Key_Tab);
     EXPECT_EQ(AccessibleName(form.get()), "Tikora") << "a control has the focus again";
     EXPECT_TRUE(AccessibleOf(form.get())->text(QAccessible::Description).isEmpty());
-    EXPECT_EQ(SideToMove(), Black) << "Tab does not switch";
+    EXPECT_EQ(SideToMove(), Side::Black) << "Tab does not switch";
 }
 
 struct TimeOutCase {

@@ -54,7 +54,7 @@ TEST_F(Endings, ASignalClosesEvenWhenTheCloseFindsATimeOut) {
     boxes.Allow(QStringLiteral("Timer"));
     std::raise(SIGTERM);
     ExpectClosedAndSaved(1);
-    EXPECT_EQ(TimeLeft(White), 0) << "the close met the time-out first";
+    EXPECT_EQ(TimeLeft(Side::White), 0) << "the close met the time-out first";
     EXPECT_TRUE(form->Engine().Flags().Stopped);
 }
 

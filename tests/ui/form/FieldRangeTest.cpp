@@ -57,10 +57,10 @@ class TypedIncrement : public FieldRange, public ::testing::WithParamInterface<I
 TEST_P(TypedIncrement, IsAddedWithinItsRange) {
     Start();
     const SpinEdit* perMove = TypeInto("SpinEdit3", QString::fromLatin1(GetParam().typed));
-    ASSERT_EQ(SideToMove(), Black);
+    ASSERT_EQ(SideToMove(), Side::Black);
     SwitchFromTheField();
-    EXPECT_EQ(SideToMove(), White);
-    EXPECT_EQ(TimeLeft(Black), 12000 - SwitchGuardTicks + GetParam().addedTenths);
+    EXPECT_EQ(SideToMove(), Side::White);
+    EXPECT_EQ(TimeLeft(Side::Black), 12000 - SwitchGuardTicks + GetParam().addedTenths);
     ExpectStillTyped(perMove, QString::fromLatin1(GetParam().typed));
 }
 
@@ -72,14 +72,15 @@ TEST_F(FieldRange, AddedTimeComesAtTheLeastMoveTheFieldAllows) {
     Find<QCheckBox>("CheckBox40Moves")->setChecked(true);
     Start();
     const SpinEdit* afterMoves = TypeInto("SpinEditMoves", QStringLiteral("3"));
-    ASSERT_EQ(SideToMove(), Black);
+    ASSERT_EQ(SideToMove(), Side::Black);
     while (form->Engine().State().MoveCount < 10) {
-        EXPECT_LE(TimeLeft(White), 12000)
+        EXPECT_LE(TimeLeft(Side::White), 12000)
             << "no added time at move " << form->Engine().State().MoveCount;
         SwitchFromTheField();
     }
-    EXPECT_GT(TimeLeft(White), 12000 + 5000) << "the 10 minutes at move 10, the least allowed";
-    EXPECT_GT(TimeLeft(Black), 12000 + 5000);
+    EXPECT_GT(TimeLeft(Side::White), 12000 + 5000)
+        << "the 10 minutes at move 10, the least allowed";
+    EXPECT_GT(TimeLeft(Side::Black), 12000 + 5000);
     ExpectStillTyped(afterMoves, QStringLiteral("3"));
 }
 
@@ -92,8 +93,8 @@ TEST_F(FieldRange, StartTakesTheStartTimeWithinItsRange) {
         SCOPED_TRACE(c.typed);
         const SpinEdit* startTime = TypeInto("SpinEdit1", QString::fromLatin1(c.typed));
         PressStart();
-        EXPECT_EQ(TimeLeft(White), c.tenths);
-        EXPECT_EQ(TimeLeft(Black), c.tenths);
+        EXPECT_EQ(TimeLeft(Side::White), c.tenths);
+        EXPECT_EQ(TimeLeft(Side::Black), c.tenths);
         ExpectStillTyped(startTime, QString::fromLatin1(c.typed));
         Click(Find<Button>("ButtonStop"));
     }

@@ -70,10 +70,8 @@ protected:
     }
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     void Start() { Click(Find<Button>("ButtonStart")); }
-    std::uint16_t SideToMove() const { return form->Engine().State().SideToMove; }
-    std::int32_t TimeLeft(std::uint16_t side) const {
-        return form->Engine().State().TimeLeft[side];
-    }
+    Side SideToMove() const { return form->Engine().State().SideToMove; }
+    std::int32_t TimeLeft(Side side) const { return form->Engine().State().TimeLeft[side]; }
     // Lets the window lose and regain activation, as after another window.
     void Reactivate() {
         QWidget other;

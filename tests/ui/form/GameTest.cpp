@@ -43,7 +43,7 @@ TEST_F(Game, PauseContinueAndStop) {
     EXPECT_TRUE(Find<Button>("Button5")->isEnabled());
     EXPECT_FALSE(Find<Button>("ButtonPlay")->isEnabled());
     Ticks(50);
-    EXPECT_EQ(TimeLeft(White), 11950);
+    EXPECT_EQ(TimeLeft(Side::White), 11950);
     Click(Find<Button>("Button5"));
     EXPECT_TRUE(Find<TickTimer>("Timer1")->IsEnabled());
     Ticks(50);
@@ -96,13 +96,13 @@ TEST_F(Game, ATimeOutStopsTheClocksAndShowsTheBox) {
     EXPECT_EQ(box.defaultButton, QMessageBox::Ok);
     EXPECT_TRUE(form->Engine().Flags().Stopped);
     EXPECT_FALSE(Find<TickTimer>("Timer1")->IsEnabled());
-    EXPECT_EQ(TimeLeft(White), 0);
+    EXPECT_EQ(TimeLeft(Side::White), 0);
     form->activateWindow(); // as the window manager does once the box is gone
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_TRUE(Find<Button>("ButtonStart")->hasFocus());
     Type(Qt::Key_A);
-    EXPECT_EQ(TimeLeft(White), 0) << "a key after the time-out hands nothing over";
-    EXPECT_EQ(SideToMove(), White);
+    EXPECT_EQ(TimeLeft(Side::White), 0) << "a key after the time-out hands nothing over";
+    EXPECT_EQ(SideToMove(), Side::White);
 
     Type(Qt::Key_Return); // a fresh game from the full start time
     EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:01:00");
@@ -121,7 +121,7 @@ TEST_F(Game, WholeGameWithIncrementAndAddedTime) {
         Ticks(10);
     }
     EXPECT_EQ(Find<Label>("Labelmoves")->text(), "10 moves");
-    EXPECT_EQ(TimeLeft(White), 600 - 100 + 200 + 600);
+    EXPECT_EQ(TimeLeft(Side::White), 600 - 100 + 200 + 600);
     EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:02:10");
     EXPECT_EQ(Find<Gauge>("GaugeWhite")->Value(), 0)
         << "more than the start time shows an empty gauge";

@@ -100,11 +100,11 @@ TEST_P(KeySwitchTest, SwitchesExactlyForCharacterKeys) {
         Start();
     }
     Target(c.focus)->setFocus();
-    ASSERT_EQ(SideToMove(), White);
+    ASSERT_EQ(SideToMove(), Side::White);
     const std::uint32_t requests = form->Engine().SwitchRequests();
     Type(c.key, c.modifiers);
     EXPECT_EQ(form->Engine().SwitchRequests(), requests + (c.switches ? 1 : 0));
-    EXPECT_EQ(SideToMove(), c.switches && c.run == Run::Running ? Black : White);
+    EXPECT_EQ(SideToMove(), c.switches && c.run == Run::Running ? Side::Black : Side::White);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeySwitchTest, ::testing::ValuesIn(keyCases),
@@ -137,7 +137,7 @@ TEST_P(CommitSwitchTest, SwitchesOnceForEachCommit) {
     event.setCommitString(QString::fromUtf8(c.commit));
     QApplication::sendEvent(Focused(), &event);
     EXPECT_EQ(form->Engine().SwitchRequests(), before + (c.switches ? 1 : 0));
-    EXPECT_EQ(SideToMove(), c.switches ? Black : White);
+    EXPECT_EQ(SideToMove(), c.switches ? Side::Black : Side::White);
     if (c.fieldText != nullptr) {
         EXPECT_EQ(static_cast<SpinEdit*>(Target(c.focus))->Editor()->text(),
                   QString::fromUtf8(c.fieldText));
@@ -178,7 +178,7 @@ TEST_F(FormTest, DigitInAFieldSwitchesAndEditsTheField) {
     Find<SpinEdit>("SpinEdit3")->setFocus();
     Find<SpinEdit>("SpinEdit3")->Editor()->selectAll();
     Type(Qt::Key_5);
-    EXPECT_EQ(SideToMove(), Black);
+    EXPECT_EQ(SideToMove(), Side::Black);
     EXPECT_EQ(Find<SpinEdit>("SpinEdit3")->Editor()->text(), "5");
 }
 
@@ -187,10 +187,10 @@ TEST_F(FormTest, IncrementTypedIsReadAfterTheSwitchItTriggers) {
     Find<SpinEdit>("SpinEdit3")->setFocus();
     Find<SpinEdit>("SpinEdit3")->Editor()->selectAll();
     Type(Qt::Key_5);
-    EXPECT_EQ(TimeLeft(White), 12000) << "the switch came before the digit reached the field";
+    EXPECT_EQ(TimeLeft(Side::White), 12000) << "the switch came before the digit reached the field";
     Ticks(10);
     Type(Qt::Key_A);
-    EXPECT_EQ(TimeLeft(Black), 12000 - 10 + 50);
+    EXPECT_EQ(TimeLeft(Side::Black), 12000 - 10 + 50);
 }
 
 TEST_F(FormTest, LetterInAFieldSwitchesAndIsRefusedWithABeep) {
@@ -198,7 +198,7 @@ TEST_F(FormTest, LetterInAFieldSwitchesAndIsRefusedWithABeep) {
     Find<SpinEdit>("SpinEdit1")->setFocus();
     const int beeps = BeepCount();
     Type(Qt::Key_Q);
-    EXPECT_EQ(SideToMove(), Black);
+    EXPECT_EQ(SideToMove(), Side::Black);
     EXPECT_EQ(Find<SpinEdit>("SpinEdit1")->Editor()->text(), "20");
     EXPECT_EQ(BeepCount(), beeps + 1);
 }
@@ -207,7 +207,7 @@ TEST_F(FormTest, SpaceOnTheSwitchButtonSwitchesOnceThroughTheGuard) {
     Start();
     Find<Button>("ButtonPlay")->setFocus();
     Type(Qt::Key_Space); // the key switches, the button's release is dropped by the guard
-    EXPECT_EQ(SideToMove(), Black);
+    EXPECT_EQ(SideToMove(), Side::Black);
     EXPECT_EQ(form->Engine().State().SwitchGuard, SwitchGuardTicks);
 }
 
@@ -215,7 +215,7 @@ TEST_F(FormTest, SpaceOnStartSwitchesThenStarts) {
     Find<Button>("ButtonStart")->setFocus();
     Type(Qt::Key_Space);
     EXPECT_FALSE(form->Engine().Flags().Stopped);
-    EXPECT_EQ(SideToMove(), White) << "a key while stopped hands nothing over";
+    EXPECT_EQ(SideToMove(), Side::White) << "a key while stopped hands nothing over";
     EXPECT_EQ(form->Engine().State().SwitchGuard, 0);
 }
 
@@ -231,8 +231,8 @@ TEST_F(FormTest, SpaceOnARunButtonSwitchesThenPressesIt) {
         Start();
         Find<Button>(c.button)->setFocus();
         Type(Qt::Key_Space);
-        EXPECT_EQ(SideToMove(), Black);
-        EXPECT_EQ(TimeLeft(White), 12000);
+        EXPECT_EQ(SideToMove(), Side::Black);
+        EXPECT_EQ(TimeLeft(Side::White), 12000);
         EXPECT_EQ(form->Engine().Flags().Stopped, c.stopped);
         EXPECT_EQ(form->Engine().Flags().Paused, c.paused);
         Click(Find<Button>("ButtonStop"));
@@ -248,7 +248,7 @@ TEST_F(FormTest, HeldKeySwitchesOnlyOnItsFirstPress) {
     Ticks(10);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), true);
     QApplication::sendEvent(Focused(), &repeat);
-    EXPECT_EQ(SideToMove(), Black) << "a repeat is not a move";
+    EXPECT_EQ(SideToMove(), Side::Black) << "a repeat is not a move";
     EXPECT_EQ(Find<SpinEdit>("SpinEdit3")->Editor()->text(), "11") << "but it still types";
 }
 
@@ -273,11 +273,11 @@ TEST_F(FormTest, AKeyHeldSwitchesOnceThoughItsRepeatsComeUnmarked) {
     Ticks(10);
     SendKey(Focused(), QEvent::KeyPress, Qt::Key_1, ScanCode1, false);
     SendKey(Focused(), QEvent::KeyPress, Qt::Key_1, ScanCode1, false);
-    EXPECT_EQ(SideToMove(), Black) << "a repeat is not a move";
+    EXPECT_EQ(SideToMove(), Side::Black) << "a repeat is not a move";
     EXPECT_EQ(Find<SpinEdit>("SpinEdit3")->Editor()->text(), "111") << "but it still types";
     SendKey(Focused(), QEvent::KeyRelease, Qt::Key_1, ScanCode1, false);
     SendKey(Focused(), QEvent::KeyPress, Qt::Key_1, ScanCode1, false);
-    EXPECT_EQ(SideToMove(), White) << "a press after the release is";
+    EXPECT_EQ(SideToMove(), Side::White) << "a press after the release is";
 }
 
 // A dead key or the Compose key starts a character and types nothing yet:
@@ -291,7 +291,7 @@ TEST_F(FormTest, TheFirstKeyOfAComposedCharacterDoesNotSwitch) {
         for (const Qt::Key key : {Qt::Key_Dead_Circumflex, Qt::Key_Multi_key}) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString());
             QApplication::sendEvent(Focused(), &press);
-            EXPECT_EQ(SideToMove(), White) << key;
+            EXPECT_EQ(SideToMove(), Side::White) << key;
         }
     }
 }
@@ -300,11 +300,11 @@ TEST_F(FormTest, TheFirstKeyOfAComposedCharacterDoesNotSwitch) {
 TEST_F(FormTest, AKeyHeldAcrossAnotherWindowIsNewWhenTheWindowIsBack) {
     Start();
     SendKey(Focused(), QEvent::KeyPress, Qt::Key_A, ScanCodeA, false);
-    ASSERT_EQ(SideToMove(), Black);
+    ASSERT_EQ(SideToMove(), Side::Black);
     Ticks(10);
     Reactivate();
     SendKey(Focused(), QEvent::KeyPress, Qt::Key_A, ScanCodeA, false);
-    EXPECT_EQ(SideToMove(), White);
+    EXPECT_EQ(SideToMove(), Side::White);
 }
 
 // What the screen shows while paused or stopped is what the clock holds: a
@@ -312,31 +312,31 @@ TEST_F(FormTest, AKeyHeldAcrossAnotherWindowIsNewWhenTheWindowIsBack) {
 TEST_F(FormTest, KeysSwitchOnlyWhileTheClockRuns) {
     Find<Button>("ButtonStart")->setFocus();
     Type(Qt::Key_A); // before the first Start
-    EXPECT_EQ(SideToMove(), White);
+    EXPECT_EQ(SideToMove(), Side::White);
     Start();
     Ticks(20);
     Click(Find<Button>("Button4")); // paused, the focus rests on the window
     const ClockState paused = form->Engine().State();
     Type(Qt::Key_A);
-    EXPECT_EQ(form->Engine().State().SideToMove, White);
+    EXPECT_EQ(form->Engine().State().SideToMove, Side::White);
     EXPECT_EQ(form->Engine().State().TimeLeft, paused.TimeLeft);
     EXPECT_EQ(form->Engine().State().SwitchGuard, paused.SwitchGuard);
     EXPECT_TRUE(form->Engine().Flags().Paused);
     Click(Find<Button>("Button5")); // Continue
     Type(Qt::Key_A);
-    EXPECT_EQ(SideToMove(), Black);
+    EXPECT_EQ(SideToMove(), Side::Black);
     Ticks(10);
     Click(Find<Button>("ButtonStop"));
     const ClockState stopped = form->Engine().State();
     Type(Qt::Key_A);
-    EXPECT_EQ(form->Engine().State().SideToMove, Black);
+    EXPECT_EQ(form->Engine().State().SideToMove, Side::Black);
     EXPECT_EQ(form->Engine().State().TimeLeft, stopped.TimeLeft);
     EXPECT_EQ(form->Engine().State().MoveCount, stopped.MoveCount);
 }
 
 TEST_F(FormTest, MouseSwitchesOnlyOnTheEnabledSwitchButton) {
     Click(Find<Button>("ButtonPlay")); // disabled while stopped
-    EXPECT_EQ(SideToMove(), White);
+    EXPECT_EQ(SideToMove(), Side::White);
     Start();
     for (QWidget* w : std::initializer_list<QWidget*>{
              Find<BevelPanel>("PanelBlack"), Find<BevelPanel>("PanelWhite"),
@@ -344,10 +344,10 @@ TEST_F(FormTest, MouseSwitchesOnlyOnTheEnabledSwitchButton) {
              Find<Gauge>("GaugeWhite"), Find<Gauge>("GaugeBlack"), Find<Shape>("ShapeWhite"),
              Find<Label>("Labelmoves"), Find<BevelPanel>("Panel1")}) {
         Click(w);
-        EXPECT_EQ(SideToMove(), White) << w->objectName().toStdString();
+        EXPECT_EQ(SideToMove(), Side::White) << w->objectName().toStdString();
     }
     Click(Find<Button>("ButtonPlay"));
-    EXPECT_EQ(SideToMove(), Black);
+    EXPECT_EQ(SideToMove(), Side::Black);
 }
 
 // Qt offers a key that a control ignores to each of its parents in turn, and
@@ -386,13 +386,13 @@ protected:
 TEST_P(KeysInOtherWindows, DoNotSwitch) {
     Start();
     const std::uint32_t before = form->Engine().SwitchRequests();
-    const std::int32_t whiteBefore = TimeLeft(White);
+    const std::int32_t whiteBefore = TimeLeft(Side::White);
     std::int32_t whiteWhileOpen = 0;
     bool typed = false;
     boxes.Expect({QString::fromLatin1(GetParam().title), std::chrono::seconds(10), QMessageBox::Ok,
                   [&](QMessageBox* box) {
                       QTest::qWait(500);
-                      whiteWhileOpen = TimeLeft(White);
+                      whiteWhileOpen = TimeLeft(Side::White);
                       ASSERT_TRUE(QTest::qWaitFor([this, box] {
                           return box->isActiveWindow() && Focused()->window() == box;
                       }));
@@ -405,7 +405,7 @@ TEST_P(KeysInOtherWindows, DoNotSwitch) {
     EXPECT_TRUE(typed);
     EXPECT_LT(whiteWhileOpen, whiteBefore) << "White's clock ran while the box stood";
     EXPECT_EQ(form->Engine().SwitchRequests(), before);
-    EXPECT_EQ(SideToMove(), White);
+    EXPECT_EQ(SideToMove(), Side::White);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -58,7 +58,7 @@ TEST_P(StoredSettings, FillTheFieldsAtStartUp) {
     EXPECT_EQ(Find<QCheckBox>("CheckBox40Moves")->isChecked(), c.checked);
     EXPECT_EQ(Find<SpinEdit>("SpinEditMoves")->isEnabled(), c.checked)
         << "the fields follow the box";
-    EXPECT_EQ(TimeLeft(White), c.start * 600) << "the clocks are reset from the stored time";
+    EXPECT_EQ(TimeLeft(Side::White), c.start * 600) << "the clocks are reset from the stored time";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StoredSettings, ::testing::ValuesIn(storedCases),
@@ -121,7 +121,7 @@ protected:
         EXPECT_FALSE(FindIn<TickTimer>(window, "Timer1")->IsEnabled());
         EXPECT_FALSE(FindIn<SpinEdit>(window, "SpinEdit40Moves")->isEnabled())
             << "the fields follow the box";
-        EXPECT_EQ(window.Engine().State().TimeLeft[White],
+        EXPECT_EQ(window.Engine().State().TimeLeft[Side::White],
                   FindIn<SpinEdit>(window, "SpinEdit1")->Value() * 600)
             << "the clocks are reset";
     }

@@ -76,9 +76,9 @@ std::string Picture(const TForm1& form) {
 std::string EngineState(const TForm1& form) {
     const ClockState& state = form.Engine().State();
     std::ostringstream out;
-    out << "left " << state.TimeLeft[White] << ' ' << state.TimeLeft[Black] << " side "
-        << state.SideToMove << " moves " << state.MoveCount << " guard " << state.SwitchGuard
-        << " stopped " << form.Engine().Flags().Stopped << " paused "
+    out << "left " << state.TimeLeft[Side::White] << ' ' << state.TimeLeft[Side::Black] << " side "
+        << static_cast<int>(state.SideToMove) << " moves " << state.MoveCount << " guard "
+        << state.SwitchGuard << " stopped " << form.Engine().Flags().Stopped << " paused "
         << form.Engine().Flags().Paused << " timer "
         << FindIn<TickTimer>(form, "Timer1")->IsEnabled();
     return out.str();

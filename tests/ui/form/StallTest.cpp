@@ -29,7 +29,7 @@ TEST_F(Stall, ReadOutShowsTheWholeStallAtOnce) {
     EXPECT_EQ(White(), "00:00:49");
     StallFor(20s);
     EXPECT_EQ(White(), "00:00:29");
-    EXPECT_EQ(TimeLeft(tikora::White), 600 - 301);
+    EXPECT_EQ(TimeLeft(Side::White), 600 - 301);
     EXPECT_EQ(Find<Gauge>("GaugeWhite")->Percent(), 50);
 }
 
@@ -45,7 +45,7 @@ TEST_F(Stall, GameThatRanOutDuringTheStallTimesOutOverAReadOutAtZero) {
     ASSERT_EQ(boxes.Seen().size(), 1u);
     EXPECT_EQ(behindTheBox, "00:00:00");
     EXPECT_EQ(White(), "00:00:00");
-    EXPECT_EQ(TimeLeft(tikora::Black), 600);
+    EXPECT_EQ(TimeLeft(Side::Black), 600);
     EXPECT_FALSE(Find<TickTimer>("Timer1")->IsEnabled());
 }
 

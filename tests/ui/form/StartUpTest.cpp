@@ -39,7 +39,7 @@ TEST_F(StartUp, ShowsTheDesignStateWithOnlyStartEnabled) {
 TEST_F(StartUp, EnterPressesStart) {
     Type(Qt::Key_Return);
     EXPECT_FALSE(form->Engine().Flags().Stopped);
-    EXPECT_EQ(SideToMove(), White) << "Enter on a button does not switch";
+    EXPECT_EQ(SideToMove(), Side::White) << "Enter on a button does not switch";
 }
 
 struct Placement {

@@ -225,7 +225,7 @@ TEST_F(Translations, SpokenTexts) {
                "Weiß am Zug, Weiß 2 Minuten 48 Sekunden, Schwarz 2 Minuten 49 Sekunden, 10 Züge",
                "Aux Blancs, Blancs 2 minutes 48 secondes, Noirs 2 minutes 49 secondes, 10 coups"}
              .InSystemLanguage()));
-    Ticks(TimeLeft(White) - 600);
+    Ticks(TimeLeft(Side::White) - 600);
     EXPECT_EQ(announced(),
               (Words{"White, 1 minute left", "Weiß, noch 1 Minute", "Blancs, reste 1 minute"}
                    .InSystemLanguage()));
