@@ -2,8 +2,7 @@
 // Qt classes. The parts of a clock panel whose accessible names hold the
 // clock's time, its read-out and the panel itself: a reader that asks for
 // such a name gets it from the window, as the clock stands at that moment
-// (TForm1::ClockPartName); nothing is announced as the time runs. And the
-// client area, which leaves the field it holds over a group to that group.
+// (TForm1::ClockPartName); nothing is announced as the time runs.
 #pragma once
 
 #include "ui/controls/BevelPanel.h"
@@ -23,13 +22,6 @@ class ClockPanel : public BevelPanel {
 
 public:
     using BevelPanel::BevelPanel;
-};
-
-class ClientArea : public QWidget {
-    Q_OBJECT
-
-public:
-    using QWidget::QWidget;
 };
 
 } // namespace tikora

@@ -101,7 +101,6 @@ private:
     static void InstallWindowAccessibility();
     static void NameClockPanelParts(std::uint16_t side, Gauge* gauge, Shape* turnBlock);
     void NameReadOuts();
-    void GroupFieldsAccessibly();
     void ShowWindowKeys();
     void Announce(const Phrase& message);
     void AnnounceSwitch(const SwitchOutcome& outcome);
@@ -150,7 +149,6 @@ private:
     std::optional<int> droppedKey_;
     HeldKeys heldKeys_;
 
-    QWidget* clientArea_ = nullptr;
     AnchorLayout* panel1Layout_ = nullptr;
     AnchorLayout* blackLayout_ = nullptr;
     AnchorLayout* whiteLayout_ = nullptr;

@@ -12,7 +12,6 @@
 #include "Translations.h"
 #include "display/AccessibleTexts.h"
 #include "ui/controls/AccessibleFactory.h"
-#include "ui/controls/AdoptedAccessible.h"
 #include "ui/controls/Announcer.h"
 #include "ui/controls/Gauge.h"
 #include "ui/controls/Shape.h"
@@ -71,8 +70,6 @@ QAccessibleInterface* ClockPartFactory(const QString& key, QObject* object) {
         return new ClockPartAccessible(part, QAccessible::StaticText);
     if (key == QLatin1String(ClockPanel::staticMetaObject.className()))
         return new ClockPartAccessible(part, QAccessible::Grouping);
-    if (key == QLatin1String(ClientArea::staticMetaObject.className()))
-        return new AdoptingAccessible(part);
     return nullptr;
 }
 
@@ -98,12 +95,6 @@ void TForm1::NameClockPanelParts(std::uint16_t side, Gauge* gauge, Shape* turnBl
     gauge->setAccessibleName(Translated(GaugeName(side)));
     gauge->SetAnnouncesChanges(false);
     turnBlock->setAccessibleName(Translated(TurnBlockName(side)));
-}
-
-// SpinEditMoves lies on the client area, over GroupBox2: a reader finds it
-// in the group, beside its caption.
-void TForm1::GroupFieldsAccessibly() {
-    AdoptAccessibly(GroupBox2, SpinEditMoves);
 }
 
 // A label with no name of its own announces each new text as a new name.
