@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
@@ -107,7 +108,31 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{Qt::Key_Left, None, "12", false}, KeyCase{Qt::Key_Home, None, "12", false},
         KeyCase{Qt::Key_F2, None, "12", false}, KeyCase{Qt::Key_Shift, None, "12", false},
         KeyCase{Qt::Key_A, Qt::AltModifier, "12", false}, KeyCase{Qt::Key_Up, None, "13", false},
-        KeyCase{Qt::Key_Down, None, "11", false}));
+        KeyCase{Qt::Key_Down, None, "11", false},
+        // PageUp and PageDown do not step
+        KeyCase{Qt::Key_PageUp, None, "12", false}, KeyCase{Qt::Key_PageDown, None, "12", false}));
+
+// A held arrow key steps once for each key press the keyboard repeats, as a
+// tapped one does.
+TEST_F(SpinEditTest, AHeldArrowKeyStepsOncePerRepeat) {
+    SetText("12");
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), repeat > 0);
+        QApplication::sendEvent(spin, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(spin, &release);
+    EXPECT_EQ(Text(), "15");
+}
+
+TEST_F(SpinEditTest, TheWheelDoesNotStep) {
+    SetText("12");
+    const QPointF at = spin->rect().center();
+    QWheelEvent wheel(at, spin->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(spin, &wheel);
+    EXPECT_EQ(Text(), "12");
+}
 
 struct CommitCase {
     const char* name;
