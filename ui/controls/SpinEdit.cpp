@@ -145,6 +145,23 @@ void SpinEdit::mousePressEvent(QMouseEvent* event) {
     QSpinBox::mousePressEvent(event);
 }
 
+void SpinEdit::SetMinimum(std::int32_t minimum) {
+    SetRangeKeepingTheText(minimum, std::max(minimum, maximum()));
+}
+
+void SpinEdit::SetMaximum(std::int32_t maximum) {
+    SetRangeKeepingTheText(std::min(minimum(), maximum), maximum);
+}
+
+// Qt settles the value it last read into the new range, and may write it;
+// the text as typed, read afresh, gives the value in the new range.
+void SpinEdit::SetRangeKeepingTheText(std::int32_t minimum, std::int32_t maximum) {
+    const QString typed = lineEdit()->text();
+    setRange(minimum, maximum);
+    lineEdit()->setText(typed);
+    setValue(valueFromText(typed));
+}
+
 std::int32_t SpinEdit::Value() const {
     return valueFromText(lineEdit()->text());
 }
@@ -185,11 +202,12 @@ int SpinEdit::valueFromText(const QString& text) const {
 }
 
 // Qt writes the value back into the text whenever it settles it (leaving
-// the field, a new range): a text that already reads as that value stays as
-// typed, unless it is a number outside the range.
+// the field, showing it, a new range): a text that already reads as that
+// value stays as typed, unless the field is being left and the text is a
+// number outside the range.
 QString SpinEdit::textFromValue(int value) const {
     const QString typed = lineEdit()->text();
-    if (valueFromText(typed) == value && (keepTyped_ || !OutsideTheRange(typed))) {
+    if (valueFromText(typed) == value && !(settling_ && OutsideTheRange(typed))) {
         return typed;
     }
     return QString::fromStdString(WholeNumberText(value));
@@ -266,9 +284,9 @@ void SpinEdit::PassWithoutText(QKeyEvent* event) {
 // Only a move of the focus to another control is leaving the field.
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
-    keepTyped_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    const QScopedValueRollback settling(settling_, reason != Qt::ActiveWindowFocusReason &&
+                                                       reason != Qt::PopupFocusReason);
     QSpinBox::focusOutEvent(event);
-    keepTyped_ = false;
 }
 
 void SpinEdit::wheelEvent(QWheelEvent* event) {

@@ -47,9 +47,9 @@ public:
     // Range 0 to 100, step 1, text "0".
     explicit SpinEdit(QWidget* parent = nullptr);
 
-    // Setting the range brings the value into it.
-    void SetMinimum(std::int32_t minimum) { setMinimum(minimum); }
-    void SetMaximum(std::int32_t maximum) { setMaximum(maximum); }
+    // Changing the range leaves the text as it is.
+    void SetMinimum(std::int32_t minimum);
+    void SetMaximum(std::int32_t maximum);
     void SetStep(std::int32_t step) { setSingleStep(step); }
     std::int32_t Minimum() const { return minimum(); }
     std::int32_t Maximum() const { return maximum(); }
@@ -80,14 +80,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void SetRangeKeepingTheText(std::int32_t minimum, std::int32_t maximum);
     void AnnounceValue(int value);
     void TakeInputMethod(QInputMethodEvent* event);
     void PassWithoutText(QKeyEvent* event);
     bool OutsideTheRange(const QString& text) const;
     std::int32_t Clamped(std::int64_t value) const;
 
-    // While set, Qt's rewriting of the text leaves every text as typed.
-    bool keepTyped_ = false;
+    // While set, Qt's rewriting of the text brings a number outside the
+    // range into it; otherwise Qt leaves the text as typed.
+    bool settling_ = false;
     // While set, Qt itself tells readers of the value.
     bool valueToldByQt_ = false;
 };

@@ -407,6 +407,20 @@ TEST_F(SpinEditTest, WindowDeactivationAndPopupsDoNotRewrite) {
         QApplication::sendEvent(spin, &focusOut);
         EXPECT_EQ(Text(), "700");
     }
+    window.hide(); // as a minimised window is, and then shown again
+    window.show();
+    EXPECT_EQ(Text(), "700");
+}
+
+TEST_F(SpinEditTest, ChangingTheRangeLeavesTheText) {
+    SetText("50");
+    SetRange(0, 10);
+    EXPECT_EQ(Text(), "50");
+    EXPECT_EQ(spin->Value(), 10);
+    SetRange(0, 100);
+    EXPECT_EQ(Text(), "50");
+    EXPECT_EQ(spin->Value(), 50);
+    EXPECT_EQ(spin->value(), 50) << "Qt's own reading, which readers get";
 }
 
 TEST_F(SpinEditTest, DisabledFieldTakesNeitherTypingNorSteps) {
