@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
 #include <exception>
@@ -290,7 +289,7 @@ void TForm1::ConnectHandlers() {
             [this](std::int64_t ticks) { Guarded(this, [&] { Timer1Timer(ticks); }); });
     bind(panel1Layout_, &AnchorLayout::Applied, &TForm1::Panel1Resize);
     // The gauges follow the start time at the next tick.
-    connect(SpinEdit1->Editor(), &QLineEdit::textChanged, Timer1, &TickTimer::Replan);
+    connect(SpinEdit1, &QSpinBox::valueChanged, Timer1, &TickTimer::Replan);
     Timer1->SetWakePlan([this] { return TicksUntilPictureChanges(); });
     connect(qApp, &QApplication::focusChanged, this, &TForm1::ShowWindowKeys);
 }
