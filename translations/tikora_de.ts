@@ -270,17 +270,6 @@ Auch Qts eigene Optionen wie -display, -platform und -style werden angenommen.</
     </message>
 </context>
 <context>
-    <name>tikora::SpinEdit</name>
-    <message>
-        <source>Step up</source>
-        <translation>Erhöhen</translation>
-    </message>
-    <message>
-        <source>Step down</source>
-        <translation>Verringern</translation>
-    </message>
-</context>
-<context>
     <name>tikora::TForm1</name>
     <message>
         <source>Tikora</source>

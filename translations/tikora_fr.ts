@@ -270,17 +270,6 @@ Les options propres à Qt, comme -display, -platform et -style, sont aussi accep
     </message>
 </context>
 <context>
-    <name>tikora::SpinEdit</name>
-    <message>
-        <source>Step up</source>
-        <translation>Augmenter</translation>
-    </message>
-    <message>
-        <source>Step down</source>
-        <translation>Diminuer</translation>
-    </message>
-</context>
-<context>
     <name>tikora::TForm1</name>
     <message>
         <source>Tikora</source>

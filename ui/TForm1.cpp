@@ -24,7 +24,6 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
 
@@ -273,7 +272,7 @@ void TForm1::ConnectHandlers() {
     connect(Timer1, &TickTimer::Timeout, this, &TForm1::Timer1Timer);
     connect(panel1Layout_, &AnchorLayout::Applied, this, &TForm1::Panel1Resize);
     // The gauges follow the start time at the next tick.
-    connect(SpinEdit1->Editor(), &QLineEdit::textChanged, Timer1, &TickTimer::Replan);
+    connect(SpinEdit1, &QSpinBox::valueChanged, Timer1, &TickTimer::Replan);
     Timer1->SetWakePlan([this] { return TicksUntilPictureChanges(); });
     connect(qApp, &QApplication::focusChanged, this, &TForm1::ShowWindowKeys);
 }

@@ -77,7 +77,6 @@ private:
     void ConnectHandlers();
 
     static void InstallWindowAccessibility();
-    void GroupFieldsAccessibly();
     void ShowWindowKeys();
     void Announce(const Phrase& message);
     void AnnounceSwitch(const SwitchOutcome& outcome);
@@ -133,7 +132,6 @@ private:
     std::optional<int> droppedKey_;
     HeldKeys heldKeys_;
 
-    QWidget* clientArea_ = nullptr;
     AnchorLayout* panel1Layout_ = nullptr;
 
     // The controls, named as the players know them; each bears its name as

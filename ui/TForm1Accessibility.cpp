@@ -7,18 +7,14 @@
 // The names and descriptions that hold a time are computed when asked and
 // never announced as changed: a reader asks for them when the player wants
 // them, and a running clock sends nothing between one move and the next.
-#include "ClockParts.h"
 #include "TForm1.h"
 #include "Translations.h"
 #include "display/AccessibleTexts.h"
 #include "ui/controls/AccessibleFactory.h"
-#include "ui/controls/AdoptedAccessible.h"
 #include "ui/controls/Announcer.h"
-#include "ui/controls/SpinEdit.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QGroupBox>
 #include <optional>
 
 namespace tikora {
@@ -44,14 +40,6 @@ public:
     }
 };
 
-QAccessibleInterface* ClientAreaFactory(const QString& key, QObject* object) {
-    auto* area = qobject_cast<QWidget*>(object);
-    if (area == nullptr || key != QLatin1String(ClientArea::staticMetaObject.className())) {
-        return nullptr;
-    }
-    return new AdoptingAccessible(area);
-}
-
 // Qt announces every call as a change; only a real change is news.
 void Rename(QWidget* widget, const QString& name) {
     if (widget->accessibleName() != name)
@@ -62,17 +50,6 @@ void Rename(QWidget* widget, const QString& name) {
 
 void TForm1::InstallWindowAccessibility() {
     InstallAccessibleFactory<TForm1, WindowAccessible>();
-    static const bool installed = [] {
-        QAccessible::installFactory(ClientAreaFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
-// SpinEditMoves lies on the client area, over GroupBox2: a reader finds it
-// in the group, beside its caption.
-void TForm1::GroupFieldsAccessibly() {
-    AdoptAccessibly(GroupBox2, SpinEditMoves);
 }
 
 // An empty name lets the window go by its title.

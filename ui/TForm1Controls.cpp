@@ -2,7 +2,6 @@
 // ranges, fonts and enabled states.
 #include "AnchorLayout.h"
 #include "ClockPanel.h"
-#include "ClockParts.h"
 #include "Fonts.h"
 #include "TForm1.h"
 #include "display/ClockDisplay.h"
@@ -23,8 +22,9 @@ namespace tikora {
 namespace {
 
 constexpr QSize DesignClientSize(815, 456);
-// SpinEditMoves lies on the window itself, at 616, 24 and 49 x 26: a client
-// area smaller than that scrolls rather than cutting it off.
+// SpinEditMoves ends at 665, 50 of the client area (it stands at 272, 16 of
+// GroupBox2, at 344, 8): a client area smaller than that scrolls rather than
+// cutting it off.
 constexpr QSize MinimumClientSize(665, 50);
 constexpr int MoveCounterHeight = 107;
 constexpr int Bevel = 1;
@@ -94,13 +94,13 @@ void TForm1::CreateControls() {
     frame->setSizeConstraint(QLayout::SetNoConstraint); // the window has no minimum size
     frame->addWidget(scrollArea);
 
-    clientArea_ = Named(new ClientArea, "ClientArea");
-    clientArea_->setMinimumSize(MinimumClientSize);
-    clientArea_->resize(DesignClientSize);
-    scrollArea->setWidget(clientArea_);
-    auto* clientLayout = new AnchorLayout(clientArea_);
+    auto* clientArea = Named(new QWidget, "ClientArea");
+    clientArea->setMinimumSize(MinimumClientSize);
+    clientArea->resize(DesignClientSize);
+    scrollArea->setWidget(clientArea);
+    auto* clientLayout = new AnchorLayout(clientArea);
 
-    Panel1 = Named(new BevelPanel(clientArea_), "Panel1");
+    Panel1 = Named(new BevelPanel(clientArea), "Panel1");
     Panel1->resize(DesignClientSize);
     panel1Layout_ = new AnchorLayout(Panel1);
 
@@ -114,7 +114,6 @@ void TForm1::CreateControls() {
     panel1Layout_->AlignBottom(Labelmoves, MoveCounterHeight, Bevel);
 
     clientLayout->Fill(Panel1);
-    SpinEditMoves->raise();
 
     Timer1 = Named(new TickTimer(tickClock_, this), "Timer1");
     Timer1->SetInterval(TickTimer::DefaultInterval);
@@ -136,15 +135,14 @@ void TForm1::CreateTimeControl() {
     SpinEdit40Moves =
         MakeSpinEdit(GroupBox2, "SpinEdit40Moves", TimeControlRole::AddedTime, {128, 16, 49, 26});
     Label4 = MakeLabel(GroupBox2, "Label4", tr("After (moves) :"), {184, 16});
-    SpinEditMoves = MakeSpinEdit(clientArea_, "SpinEditMoves", TimeControlRole::AddedTimeMoves,
-                                 {616, 24, 49, 26});
+    SpinEditMoves = MakeSpinEdit(GroupBox2, "SpinEditMoves", TimeControlRole::AddedTimeMoves,
+                                 {272, 16, 49, 26});
     CheckBox40Moves = MakeCheckBox(GroupBox2, "CheckBox40Moves", TimeControlRole::UseAddedTime,
                                    tr("Use this option"), {336, 16, 113, 17});
     SpinEdit1->SetCaption(Label6);
     SpinEdit3->SetCaption(Label7);
     SpinEdit40Moves->SetCaption(Label1);
     SpinEditMoves->SetCaption(Label4);
-    GroupFieldsAccessibly();
 }
 
 void TForm1::CreateButtons() {

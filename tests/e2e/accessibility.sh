@@ -93,14 +93,18 @@ wait_for "the clock on the accessibility bus" on_the_bus
 "$python" "$here/atspi_events.py" "$clock_pid" >"$work/events.log" 2>&1 &
 wait_for "the event listener" grep -q '^listening' "$work/events.log"
 
-# Fields named by their captions, with their values and ranges; their arrows named.
+# Fields named by their captions, with their values and ranges, each read as
+# one object: the arrows the style draws are no objects of their own.
 expect_node "spin button" "Start Time (mn)" 5 '^1\.0 of 1\.0\.\.600\.0$' "the start time"
 expect_node "spin button" "Per move (s)" 5 '^0\.0 of 0\.0\.\.300\.0$' "the increment"
 expect_node "spin button" "Added time (mn)" 5 '^10\.0 of 0\.0\.\.300\.0$' "the added time"
 expect_node "spin button" "After (moves)" 5 '^40\.0 of 10\.0\.\.100\.0$' "the move count"
-[ "$(tree | awk -F '\t' '$2 == "push button" && ($3 == "Step up" || $3 == "Step down")' | wc -l)" -eq 8 ] ||
-    fail "not every field has a step up and a step down arrow, once"
-# The second row's fields stand in their group, though one lies over it.
+for field in "Start Time (mn)" "Per move (s)" "Added time (mn)" "After (moves)"; do
+    at=$(node "spin button" "$field" | cut -f1)
+    [ "$(tree | awk -F '\t' -v at="$at" 'index($1, at ".") == 1' | wc -l)" -eq 0 ] ||
+        fail "\"$field\" has parts of its own to read"
+done
+# The second row's fields stand in their group.
 group=$(node panel "After X moves" | cut -f1)
 for field in "Added time (mn)" "After (moves)"; do
     [[ $(node "spin button" "$field" | cut -f1) == "$group".* ]] ||

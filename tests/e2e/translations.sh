@@ -97,8 +97,7 @@ for locale in "${locales[@]}"; do
     expect_names "$locale" "push button" "the buttons" \
         "$(words "$locale" Start Démarrer Start)" "$(words "$locale" Stopp Arrêter Stop)" \
         Pause "$(words "$locale" Weiter Reprendre Continue)" \
-        "$(words "$locale" "Schwarz zieht" "Aux Noirs" "Black To Play")" \
-        "$(words "$locale" Erhöhen Augmenter "Step up")"
+        "$(words "$locale" "Schwarz zieht" "Aux Noirs" "Black To Play")"
     expect_names "$locale" "spin button" "the fields" \
         "$(words "$locale" "Bedenkzeit (min)" "Temps (min)" "Start Time (mn)")" \
         "$(words "$locale" "Pro Zug (s)" "Par coup (s)" "Per move (s)")" \

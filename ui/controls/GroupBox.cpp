@@ -1,8 +1,5 @@
 #include "ui/controls/GroupBox.h"
 
-#include "ui/controls/AccessibleFactory.h"
-#include "ui/controls/AdoptedAccessible.h"
-
 #include <QPainter>
 
 namespace tikora {
@@ -11,26 +8,10 @@ namespace {
 constexpr int CaptionLeft = 8;
 constexpr int CaptionPadding = 2;
 
-// A grouping named by its caption, as Qt's own group box is, whose children
-// include the controls it adopted.
-class GroupBoxAccessible : public AdoptingAccessible {
-public:
-    explicit GroupBoxAccessible(GroupBox* box)
-        : AdoptingAccessible(box, QAccessible::Grouping) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const GroupBox*>(object())->title();
-        return AdoptingAccessible::text(kind);
-    }
-};
-
 } // namespace
 
 GroupBox::GroupBox(const QString& caption, QWidget* parent)
-    : QGroupBox(caption, parent) {
-    InstallAccessibleFactory<GroupBox, GroupBoxAccessible>();
-}
+    : QGroupBox(caption, parent) {}
 
 void GroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -3,9 +3,7 @@
 // The frame runs through the middle of the caption's line and the caption
 // interrupts it, so controls placed 16 pixels down sit inside the frame.
 // Qt's own styles draw the caption above a frame that starts lower, which
-// would cross such controls. Nothing but the picture differs from QGroupBox,
-// and to assistive technology the controls it adopted (AdoptAccessibly),
-// which it counts among its own.
+// would cross such controls. Nothing but the picture differs from QGroupBox.
 #pragma once
 
 #include <QGroupBox>

@@ -1,61 +1,59 @@
-// A spin field: a whole number held as text, with a minimum, a maximum and a
-// step, and two small step buttons (up above down) at its right edge.
+// A spin field: Qt's spin box holding a whole number as text, with a
+// minimum, a maximum and a step, and the style's two step buttons.
 //
 // Value() is the value as the field's range allows it: the text read as a
-// whole number and clamped into the range, exactly as leaving the field
-// would rewrite it, or the minimum when the text is no whole number. It
-// leaves the text as typed, so a reader in the middle of the typing changes
-// nothing the player sees. SetValue() and stepping (the buttons, the Up and
-// Down keys) clamp into the range and write plain decimal; a step starts
-// from the number as typed. When the focus moves to another control, a
-// number outside the range is rewritten clamped; any other text is left as
-// typed. Which keys
-// may be typed is SpinLineEdit's business. A disabled field takes neither
-// typing nor steps.
+// whole number (TextToWholeNumber, so "$1E", "+25" and " 7" count) and
+// clamped into the range, or the minimum when the text is no whole number.
+// Reading leaves the text as typed, so a reader in the middle of the typing
+// changes nothing the player sees. SetValue() and stepping (the buttons, the
+// Up and Down keys) clamp into the range and write plain decimal; a step
+// starts from the number as typed. When the focus moves to another control,
+// a number outside the range is rewritten clamped; any other text ("007",
+// "abc") is left as typed, and losing the focus only to another window or to
+// a popup rewrites nothing. A disabled field takes neither typing nor steps;
+// PageUp, PageDown and the mouse wheel do not step. The context menu is the
+// line edit's own.
 //
-// Focus: as in Qt's own spin boxes, the field itself takes the focus and the
-// inner line edit's focus proxy is the field, so the field acts as one
-// control: QApplication::focusWidget() gives the SpinEdit, hasFocus() holds
-// for both, and the field hands its keys, input-method and focus events to
-// the line edit, which edits, selects and draws its cursor as usual.
+// Typing takes digits, "+", "-", "." and "," (and the locale's decimal
+// point) and control characters other than Enter; any other character, Enter
+// included, is refused with Beep() and goes no further, to no default
+// button. Alt combinations type nothing. Text an input method commits goes
+// in whole when each of its characters could be typed, and is refused whole
+// with Beep() otherwise; its pre-edit text shows as usual. Pasted or dropped
+// text is not filtered. A held step button steps once at the press, again
+// after 400 ms and then every 100 ms.
 //
-// Accessibility: the field, which takes the focus, is a spin button to
-// assistive technology, named by its caption, with its value and range and
-// the line edit's text; the line edit is no text object of its own, so a
-// screen reader hears no selection of it. The step buttons are named "Step
-// up" and "Step down".
+// As in every Qt spin box the field takes the focus and its line edit's
+// focus proxy is the field, so the field acts as one control.
+//
+// Accessibility: a spin button named by its caption, with its value and
+// range and its text (SpinEditAccessible).
 #pragma once
 
-#include <QWidget>
+#include <QSpinBox>
 #include <cstdint>
-#include <optional>
 
 class QLabel;
-class QLineEdit;
-class QToolButton;
 
 namespace tikora {
-
-class SpinLineEdit;
 
 inline constexpr int SpinRepeatDelayMs = 400;
 inline constexpr int SpinRepeatIntervalMs = 100;
 
-class SpinEdit : public QWidget {
+class SpinEdit : public QSpinBox {
     Q_OBJECT
 
 public:
     // Range 0 to 100, step 1, text "0".
     explicit SpinEdit(QWidget* parent = nullptr);
-    ~SpinEdit() override;
 
     // Changing the range leaves the text as it is.
-    void SetMinimum(std::int32_t minimum) { minimum_ = minimum; }
-    void SetMaximum(std::int32_t maximum) { maximum_ = maximum; }
-    void SetStep(std::int32_t step) { step_ = step; }
-    std::int32_t Minimum() const { return minimum_; }
-    std::int32_t Maximum() const { return maximum_; }
-    std::int32_t Step() const { return step_; }
+    void SetMinimum(std::int32_t minimum);
+    void SetMaximum(std::int32_t maximum);
+    void SetStep(std::int32_t step) { setSingleStep(step); }
+    std::int32_t Minimum() const { return minimum(); }
+    std::int32_t Maximum() const { return maximum(); }
+    std::int32_t Step() const { return singleStep(); }
 
     std::int32_t Value() const;
     void SetValue(std::int32_t value);
@@ -64,38 +62,36 @@ public:
     // its text the field's accessible name.
     void SetCaption(QLabel* caption);
 
-    QLineEdit* Editor() const;
-    QToolButton* UpButton() const { return up_; }
-    QToolButton* DownButton() const { return down_; }
+    QLineEdit* Editor() const { return lineEdit(); }
 
-    QSize sizeHint() const override;
-
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void stepBy(int steps) override;
 
 protected:
+    QValidator::State validate(QString& input, int& position) const override;
+    int valueFromText(const QString& text) const override;
+    QString textFromValue(int value) const override;
+    StepEnabled stepEnabled() const override;
+
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    QToolButton* MakeStepButton(Qt::ArrowType arrow, int direction);
-    void PassToEditor(QEvent* event);
-    void StepBy(int direction);
-    void ClampTypedNumber();
-    std::optional<std::int32_t> TypedNumber() const;
-    void AnnounceValue();
+    void SetRangeKeepingTheText(std::int32_t minimum, std::int32_t maximum);
+    void AnnounceValue(int value);
+    void TakeInputMethod(QInputMethodEvent* event);
+    void PassWithoutText(QKeyEvent* event);
+    bool OutsideTheRange(const QString& text) const;
     std::int32_t Clamped(std::int64_t value) const;
 
-    std::int32_t minimum_ = 0;
-    std::int32_t maximum_ = 100;
-    std::int32_t step_ = 1;
-    SpinLineEdit* editor_;
-    QToolButton* up_;
-    QToolButton* down_;
+    // While set, Qt's rewriting of the text brings a number outside the
+    // range into it; otherwise Qt leaves the text as typed.
+    bool settling_ = false;
+    // While set, Qt itself tells readers of the value.
+    bool valueToldByQt_ = false;
 };
 
 } // namespace tikora

@@ -7,7 +7,7 @@
 namespace tikora {
 
 SpinEditAccessible::SpinEditAccessible(SpinEdit* field)
-    : AdoptingAccessible(field, QAccessible::SpinBox) {}
+    : QAccessibleWidget(field, QAccessible::SpinBox) {}
 
 SpinEdit* SpinEditAccessible::field() const {
     return static_cast<SpinEdit*>(object());
@@ -30,7 +30,7 @@ void* SpinEditAccessible::interface_cast(QAccessible::InterfaceType type) {
     case QAccessible::EditableTextInterface:
         return static_cast<QAccessibleEditableTextInterface*>(this);
     default:
-        return AdoptingAccessible::interface_cast(type);
+        return QAccessibleWidget::interface_cast(type);
     }
 }
 
@@ -38,11 +38,11 @@ void* SpinEditAccessible::interface_cast(QAccessible::InterfaceType type) {
 QString SpinEditAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Value)
         return editor()->text();
-    return AdoptingAccessible::text(kind);
+    return QAccessibleWidget::text(kind);
 }
 
 QAccessible::State SpinEditAccessible::state() const {
-    QAccessible::State state = AdoptingAccessible::state();
+    QAccessible::State state = QAccessibleWidget::state();
     state.editable = Editable();
     state.selectableText = true;
     return state;
@@ -54,7 +54,7 @@ QAccessible::State SpinEditAccessible::state() const {
 // name.
 QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
 SpinEditAccessible::relations(QAccessible::Relation match) const {
-    return AdoptingAccessible::relations(match & ~QAccessible::Relation(QAccessible::Label));
+    return QAccessibleWidget::relations(match & ~QAccessible::Relation(QAccessible::Label));
 }
 
 // --- Value ------------------------------------------------------------------

@@ -1,12 +1,11 @@
 // What assistive technology reads of a SpinEdit, the control that takes the
 // focus: a spin button named by its caption, with its value and range, whose
-// text to read and edit is its line edit's. It stands where a group that
-// adopted it puts it.
+// text to read and edit is its line edit's.
 //
 // A disabled field takes no edits from here either, as it takes no typing.
 #pragma once
 
-#include "ui/controls/AdoptedAccessible.h"
+#include <QAccessibleWidget>
 
 class QLineEdit;
 
@@ -14,7 +13,7 @@ namespace tikora {
 
 class SpinEdit;
 
-class SpinEditAccessible : public AdoptingAccessible,
+class SpinEditAccessible : public QAccessibleWidget,
                            public QAccessibleValueInterface,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {

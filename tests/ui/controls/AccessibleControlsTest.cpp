@@ -1,8 +1,8 @@
 // What assistive technology reads of the gauge, the spin field, the
-// announcer's notifications and a field adopted by a group, through
+// announcer's notifications and a field inside a group, through
 // QAccessible as a screen reader's bridge reads it.
 #include "../AccessibleEvents.h"
-#include "ui/controls/AdoptedAccessible.h"
+#include "StepButtons.h"
 #include "ui/controls/Announcer.h"
 #include "ui/controls/Gauge.h"
 #include "ui/controls/GroupBox.h"
@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace tikora {
@@ -144,7 +143,7 @@ TEST_F(SpinEditAccessibility, ExposesItsNumberWithRangeAndStep) {
     EXPECT_EQ(value->minimumValue().toInt(), 1);
     EXPECT_EQ(value->maximumValue().toInt(), 600);
     EXPECT_EQ(value->minimumStepSize().toInt(), 10);
-    QTest::keyClick(spin->Editor(), Qt::Key_Up);
+    QTest::keyClick(spin, Qt::Key_Up);
     EXPECT_EQ(value->currentValue().toInt(), 30);
     value->setCurrentValue(900); // set as the program sets it: clamped
     EXPECT_EQ(spin->Editor()->text(), "600");
@@ -170,19 +169,20 @@ TEST_F(SpinEditAccessibility, ItsTextCanBeReadAndEditedUnlessDisabled) {
     EXPECT_FALSE(field->state().editable);
 }
 
-TEST_F(SpinEditAccessibility, ItsArrowsAreNamed) {
-    EXPECT_EQ(AccessibleOf(spin->UpButton())->role(), QAccessible::Button);
-    EXPECT_EQ(AccessibleName(spin->UpButton()), "Step up");
-    EXPECT_EQ(AccessibleName(spin->DownButton()), "Step down");
+// The field is one object to a reader: its line edit and the step buttons
+// the style draws are no children of it.
+TEST_F(SpinEditAccessibility, IsReadAsOneObject) {
+    EXPECT_EQ(Focused()->childCount(), 0);
+    EXPECT_EQ(AccessibleOf(spin->Editor())->parent()->object(), spin);
 }
 
 TEST_F(SpinEditAccessibility, TellsEveryChangeOfItsNumber) {
     if (!AccessibleEvents::Available())
         GTEST_SKIP() << "no platform accessibility";
     AccessibleEvents events;
-    QTest::keyClick(spin->Editor(), Qt::Key_Up);
-    QTest::keyClick(spin->Editor(), Qt::Key_Backspace);
-    QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
+    QTest::keyClick(spin, Qt::Key_Up);
+    QTest::keyClick(spin, Qt::Key_Backspace);
+    ClickStepButton(spin, -1);
     EXPECT_EQ(events.ValuesOf(spin), (std::vector<int>{30, 3, 1}));
 }
 
@@ -230,18 +230,18 @@ TEST(AnnouncerAccessibility, EachMessageIsANotificationOfItsOwnInAStatusBar) {
     EXPECT_EQ(AccessibleName(first), "Black to move") << "with its own message";
 }
 
-// --- A field adopted by a group ----------------------------------------------
+// --- A field inside a group -------------------------------------------------
 
-// A field placed over a group from outside is read as inside the group: the
-// group lists it, it names the group as its parent, and the widget that
-// holds it lists it no more, so the tree has it once.
-TEST(AdoptedAccessibility, AFieldOverAGroupIsReadInsideIt) {
-    QWidget area;
-    auto* group = new GroupBox(QStringLiteral("After X moves"), &area);
-    auto* caption = new Label(group);
-    auto* field = new SpinEdit(&area);
-    AdoptAccessibly(group, field);
-    QAccessibleInterface* groupIface = AccessibleOf(group);
+// A field is read inside the group it stands in, once, and named by its
+// caption alone: the group that holds it labels it no more than its caption
+// does.
+TEST(GroupedFieldAccessibility, AFieldInAGroupIsReadInsideItOnce) {
+    GroupBox group(QStringLiteral("After X moves"));
+    auto* caption = new Label(&group);
+    caption->setText(QStringLiteral("After (moves) :"));
+    auto* field = new SpinEdit(&group);
+    field->SetCaption(caption);
+    QAccessibleInterface* groupIface = AccessibleOf(&group);
     QAccessibleInterface* fieldIface = AccessibleOf(field);
     EXPECT_EQ(groupIface->role(), QAccessible::Grouping);
     EXPECT_EQ(groupIface->text(QAccessible::Name), "After X moves");
@@ -249,10 +249,9 @@ TEST(AdoptedAccessibility, AFieldOverAGroupIsReadInsideIt) {
     EXPECT_EQ(groupIface->child(0)->object(), caption);
     EXPECT_EQ(groupIface->child(1)->object(), field);
     EXPECT_EQ(groupIface->indexOfChild(fieldIface), 1);
-    EXPECT_EQ(fieldIface->parent()->object(), group);
-    EXPECT_EQ(AccessibleOf(field->Editor())->parent()->object(), field);
-    EXPECT_EQ(AccessibleChildren(&area), QList<QWidget*>{group})
-        << "the area holds the group alone, to a reader";
+    EXPECT_EQ(fieldIface->parent()->object(), &group);
+    EXPECT_EQ(fieldIface->text(QAccessible::Name), "After (moves)");
+    EXPECT_TRUE(fieldIface->relations(QAccessible::Label).isEmpty());
     delete field;
     EXPECT_EQ(groupIface->childCount(), 1) << "a field that is gone is no child";
 }

@@ -1,5 +1,6 @@
 #include "ui/controls/SpinEdit.h"
 
+#include "StepButtons.h"
 #include "ui/controls/Beep.h"
 
 #include <QApplication>
@@ -7,8 +8,10 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
-#include <QToolButton>
+#include <QWheelEvent>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
@@ -76,7 +79,7 @@ TEST_P(SpinEditKeys, AcceptOrRefuse) {
     const KeyCase& c = GetParam();
     SetText("12");
     const int beepsBefore = BeepCount();
-    QTest::keyClick(spin->Editor(), c.key, c.modifiers);
+    QTest::keyClick(spin, c.key, c.modifiers);
     EXPECT_EQ(Text(), c.textAfter);
     EXPECT_EQ(BeepCount() - beepsBefore, c.beeps ? 1 : 0);
 }
@@ -105,7 +108,31 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{Qt::Key_Left, None, "12", false}, KeyCase{Qt::Key_Home, None, "12", false},
         KeyCase{Qt::Key_F2, None, "12", false}, KeyCase{Qt::Key_Shift, None, "12", false},
         KeyCase{Qt::Key_A, Qt::AltModifier, "12", false}, KeyCase{Qt::Key_Up, None, "13", false},
-        KeyCase{Qt::Key_Down, None, "11", false}));
+        KeyCase{Qt::Key_Down, None, "11", false},
+        // PageUp and PageDown do not step
+        KeyCase{Qt::Key_PageUp, None, "12", false}, KeyCase{Qt::Key_PageDown, None, "12", false}));
+
+// A held arrow key steps once for each key press the keyboard repeats, as a
+// tapped one does.
+TEST_F(SpinEditTest, AHeldArrowKeyStepsOncePerRepeat) {
+    SetText("12");
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), repeat > 0);
+        QApplication::sendEvent(spin, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(spin, &release);
+    EXPECT_EQ(Text(), "15");
+}
+
+TEST_F(SpinEditTest, TheWheelDoesNotStep) {
+    SetText("12");
+    const QPointF at = spin->rect().center();
+    QWheelEvent wheel(at, spin->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(spin, &wheel);
+    EXPECT_EQ(Text(), "12");
+}
 
 struct CommitCase {
     const char* name;
@@ -179,11 +206,11 @@ TEST_F(SpinEditTest, DeletingTheFocusedFieldIsQuiet) {
 
 TEST_F(SpinEditTest, LineEditKeysStillEdit) {
     SetText("12");
-    QTest::keyClick(spin->Editor(), Qt::Key_Home);
-    QTest::keyClick(spin->Editor(), Qt::Key_Minus);
+    QTest::keyClick(spin, Qt::Key_Home);
+    QTest::keyClick(spin, Qt::Key_Minus);
     EXPECT_EQ(Text(), "-12");
-    QTest::keyClick(spin->Editor(), Qt::Key_A, Ctrl);
-    QTest::keyClick(spin->Editor(), Qt::Key_7);
+    QTest::keyClick(spin, Qt::Key_A, Ctrl);
+    QTest::keyClick(spin, Qt::Key_7);
     EXPECT_EQ(Text(), "7");
 }
 
@@ -194,7 +221,7 @@ TEST_F(SpinEditTest, CharacterKeysDoNotTravelToTheParent) {
         SCOPED_TRACE(key);
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
         press.ignore();
-        QApplication::sendEvent(spin->Editor(), &press);
+        QApplication::sendEvent(spin, &press);
         EXPECT_TRUE(press.isAccepted());
     }
 }
@@ -207,7 +234,7 @@ TEST_F(SpinEditTest, PasteIsNotFiltered) {
         QGuiApplication::clipboard()->setText("abc");
         SetText("");
         const int beepsBefore = BeepCount();
-        QTest::keyClick(spin->Editor(), key, modifiers);
+        QTest::keyClick(spin, key, modifiers);
         EXPECT_EQ(Text(), "abc");
         EXPECT_EQ(BeepCount(), beepsBefore);
     }
@@ -308,11 +335,11 @@ TEST_P(SpinEditStep, ByKeyAndByButton) {
     SetRange(c.minimum, c.maximum, c.step);
 
     SetText(c.text);
-    QTest::keyClick(spin->Editor(), c.direction > 0 ? Qt::Key_Up : Qt::Key_Down);
+    QTest::keyClick(spin, c.direction > 0 ? Qt::Key_Up : Qt::Key_Down);
     EXPECT_EQ(Text(), c.textAfter) << "key";
 
     SetText(c.text);
-    QTest::mouseClick(c.direction > 0 ? spin->UpButton() : spin->DownButton(), Qt::LeftButton);
+    ClickStepButton(spin, c.direction);
     EXPECT_EQ(Text(), c.textAfter) << "button";
 }
 
@@ -328,21 +355,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SpinEditTest, SpinButtonStepsOnPressAndRepeatsAfter400ThenEvery100) {
     SetRange(10, 100, 10);
-    for (QToolButton* button : {spin->UpButton(), spin->DownButton()}) {
-        EXPECT_TRUE(button->autoRepeat());
-        EXPECT_EQ(button->autoRepeatDelay(), 400);
-        EXPECT_EQ(button->autoRepeatInterval(), 100);
-    }
+    EXPECT_EQ(spin->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, spin),
+              400);
+    EXPECT_EQ(spin->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, spin), 100);
     spin->SetValue(40);
-    QTest::mousePress(spin->UpButton(), Qt::LeftButton);
+    const QPoint up = StepButtonCentre(spin, +1);
+    QTest::mousePress(spin, Qt::LeftButton, {}, up);
     EXPECT_EQ(Text(), "50");
-    QTest::mouseRelease(spin->UpButton(), Qt::LeftButton);
+    QTest::mouseRelease(spin, Qt::LeftButton, {}, up);
     EXPECT_EQ(Text(), "50");
 }
 
 TEST_F(SpinEditTest, SpinButtonTakesTheFocusToTheField) {
     other->setFocus(Qt::TabFocusReason);
-    QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
+    ClickStepButton(spin, -1);
     EXPECT_TRUE(spin->hasFocus());
 }
 
@@ -378,26 +404,43 @@ TEST_F(SpinEditTest, WindowDeactivationAndPopupsDoNotRewrite) {
         SCOPED_TRACE(reason);
         SetText("700");
         QFocusEvent focusOut(QEvent::FocusOut, reason);
-        QApplication::sendEvent(spin->Editor(), &focusOut);
+        QApplication::sendEvent(spin, &focusOut);
         EXPECT_EQ(Text(), "700");
     }
+    window.hide(); // as a minimised window is, and then shown again
+    window.show();
+    EXPECT_EQ(Text(), "700");
+}
+
+TEST_F(SpinEditTest, ChangingTheRangeLeavesTheText) {
+    SetText("50");
+    SetRange(0, 10);
+    EXPECT_EQ(Text(), "50");
+    EXPECT_EQ(spin->Value(), 10);
+    SetRange(0, 100);
+    EXPECT_EQ(Text(), "50");
+    EXPECT_EQ(spin->Value(), 50);
+    EXPECT_EQ(spin->value(), 50) << "Qt's own reading, which readers get";
 }
 
 TEST_F(SpinEditTest, DisabledFieldTakesNeitherTypingNorSteps) {
     SetText("12");
     spin->setEnabled(false);
     EXPECT_FALSE(spin->Editor()->isEnabled());
-    EXPECT_FALSE(spin->UpButton()->isEnabled());
-    EXPECT_FALSE(spin->DownButton()->isEnabled());
-    QTest::keyClick(spin->Editor(), Qt::Key_5);
-    QTest::keyClick(spin->Editor(), Qt::Key_Up);
-    QTest::mouseClick(spin->UpButton(), Qt::LeftButton);
-    QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
+    QStyleOptionSpinBox drawn;
+    drawn.initFrom(spin);
+    EXPECT_FALSE(drawn.state.testFlag(QStyle::State_Enabled)) << "the step buttons look disabled";
+    QTest::keyClick(spin, Qt::Key_5);
+    QTest::keyClick(spin, Qt::Key_Up);
+    ClickStepButton(spin, +1);
+    ClickStepButton(spin, -1);
+    spin->stepBy(1);
     EXPECT_EQ(Text(), "12");
 
     spin->setEnabled(true);
-    EXPECT_TRUE(spin->UpButton()->isEnabled());
-    QTest::keyClick(spin->Editor(), Qt::Key_Up);
+    drawn.initFrom(spin);
+    EXPECT_TRUE(drawn.state.testFlag(QStyle::State_Enabled));
+    QTest::keyClick(spin, Qt::Key_Up);
     EXPECT_EQ(Text(), "13");
 }
 
@@ -443,9 +486,13 @@ TEST_F(SpinEditTest, StaysReadableAtItsPlacedSize) {
     SetRange(1, 600);
     spin->SetValue(600);
     const QLineEdit* editor = spin->Editor();
-    EXPECT_EQ(editor->geometry().bottom(), spin->height() - 1);
-    EXPECT_LT(spin->UpButton()->geometry().bottom(), spin->DownButton()->geometry().top());
-    EXPECT_GE(editor->width() - 8, editor->fontMetrics().horizontalAdvance("600"));
+    EXPECT_TRUE(spin->rect().contains(editor->geometry()));
+    EXPECT_GE(editor->height(), editor->fontMetrics().height());
+    EXPECT_LT(StepButtonRect(spin, QStyle::SC_SpinBoxUp).bottom(),
+              StepButtonRect(spin, QStyle::SC_SpinBoxDown).top());
+    EXPECT_LE(editor->geometry().right(), StepButtonRect(spin, QStyle::SC_SpinBoxUp).left());
+    // The line edit in a spin box has no frame, only its 2-pixel margins.
+    EXPECT_GE(editor->width() - 4, editor->fontMetrics().horizontalAdvance("600"));
 }
 
 } // namespace

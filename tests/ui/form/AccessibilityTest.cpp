@@ -64,8 +64,7 @@ TEST_F(Accessibility, EveryControlInTheFocusOrderIsNamedWhereTheFocusLands) {
     }
 }
 
-// "After (moves)" lies on the client area over its group: a reader finds it
-// in the group, once.
+// A reader finds the second row's fields in their group, once.
 TEST_F(Accessibility, TheSecondRowsFieldsAreInTheirGroup) {
     for (const char* field : {"SpinEdit40Moves", "SpinEditMoves"}) {
         SCOPED_TRACE(field);

@@ -72,7 +72,9 @@ TEST_F(FormTest, LayoutComesBackToTheDesignAfterAnySequenceOfSizes) {
     EXPECT_EQ(Find<BevelPanel>("PanelBlack")->geometry(), QRect(8, 96, 395, 249));
     EXPECT_EQ(Find<BevelPanel>("PanelWhite")->geometry(), QRect(412, 96, 395, 249));
     EXPECT_EQ(Find<Shape>("ShapeWhite")->geometry(), QRect(8, 173, 379, 69));
-    EXPECT_EQ(Find<SpinEdit>("SpinEditMoves")->geometry(), QRect(616, 24, 49, 26));
+    const auto* moves = Find<SpinEdit>("SpinEditMoves");
+    EXPECT_EQ(QRect(moves->mapTo(Find<QWidget>("ClientArea"), QPoint()), moves->size()),
+              QRect(616, 24, 49, 26));
 }
 
 TEST_F(FormTest, ASmallWindowScrollsAndKeepsPanel1AtLeast665By50) {

@@ -55,7 +55,7 @@ const Placement placements[] = {
     {"SpinEdit3", {264, 16, 57, 26}, "GroupBox1"},
     {"GroupBox2", {344, 8, 457, 49}, "Panel1"},
     {"SpinEdit40Moves", {128, 16, 49, 26}, "GroupBox2"},
-    {"SpinEditMoves", {616, 24, 49, 26}, "ClientArea"},
+    {"SpinEditMoves", {272, 16, 49, 26}, "GroupBox2"}, // at 616, 24 of the client area
     {"CheckBox40Moves", {336, 16, 113, 17}, "GroupBox2"},
     {"ButtonPlay", {32, 64, 97, 25}, "Panel1"},
     {"ButtonStart", {152, 64, 75, 25}, "Panel1"},

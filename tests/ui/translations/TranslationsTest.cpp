@@ -141,11 +141,6 @@ TEST_F(Translations, FieldsAreNamedByTheirCaptions) {
         SCOPED_TRACE(row.control);
         EXPECT_EQ(Find<SpinEdit>(row.control)->accessibleName(), row.caption.InSystemLanguage());
     }
-    const auto* field = Find<SpinEdit>("SpinEdit1");
-    EXPECT_EQ(field->findChild<QWidget*>("UpButton")->accessibleName(),
-              (Words{"Step up", "Erhöhen", "Augmenter"}.InSystemLanguage()));
-    EXPECT_EQ(field->findChild<QWidget*>("DownButton")->accessibleName(),
-              (Words{"Step down", "Verringern", "Diminuer"}.InSystemLanguage()));
 }
 
 // The count chooses the word's form as each language does: French says
