@@ -26,7 +26,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 
@@ -39,7 +41,7 @@ template <typename Handler> void Guarded(QWidget* window, Handler&& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowErrorBox(window, QString::fromLocal8Bit(error.what()));
+        OpenErrorBox(window, QString::fromLocal8Bit(error.what()));
     }
 }
 
@@ -99,16 +101,29 @@ TForm1::~TForm1() {
 
 // --- Creation ---------------------------------------------------------------
 
-// A box's modal loop delivers ticks, so the complaints about the file wait
-// until the clocks are reset and the timer is off.
+// Ticks go on while a box is read, so the complaints about the file wait
+// until the clocks are reset and the timer is off; and until the event loop's
+// turn, so that whoever waits for the window's creation hears of its end.
 void TForm1::FormCreate() {
     const QStringList messages = LoadSettings(settingsPath_, *this);
     CheckBox40MovesClick();
     engine_.ResetClocks();
     engine_.SetStopped(true);
-    for (const QString& message : messages) {
-        ShowErrorBox(this, message);
+    QTimer::singleShot(0, this, [this, messages] { ComplainInTurn(messages); });
+}
+
+// Each box opens once the one before it is answered; the creation ends with
+// the last, unless the window was closed meanwhile.
+void TForm1::ComplainInTurn(QStringList messages) {
+    if (closed_) {
+        return;
     }
+    if (messages.isEmpty()) {
+        emit Created();
+        return;
+    }
+    QMessageBox* box = OpenErrorBox(this, messages.takeFirst());
+    connect(box, &QDialog::finished, this, [this, messages] { ComplainInTurn(messages); });
 }
 
 // --- Closing ----------------------------------------------------------------
@@ -174,8 +189,9 @@ void TForm1::PreviewKeyPress(const QKeyEvent& key) {
 // The ticks the timer slept through come first. When one of them times out,
 // the input was made after the time-out and is dropped, as the window system
 // drops input to the window the time-out box blocks. A key meets the catch-up
-// as its shortcut override, and its press follows once the box is answered:
-// that press, the next one to reach this window, is dropped too.
+// as its shortcut override, and its press follows while the box stands: that
+// press, the next one to reach this window before the box is answered, is
+// dropped too.
 bool TForm1::DroppedByTimeOut(QObject* receiver, const QEvent& event) {
     if (droppedKey_ && event.type() == QEvent::KeyPress) {
         if (IsInThisWindow(receiver)) {
@@ -420,7 +436,10 @@ QPushButton* TForm1::RunButton(RunMember member) const {
 void TForm1::ShowTimeOut() {
     ++timeOutsShown_;
     // The side to move is the one whose clock ran out.
-    ShowTimeOutBox(this, Translated(TimeOutDescription(engine_.State().SideToMove)));
+    QMessageBox* box =
+        OpenTimeOutBox(this, Translated(TimeOutDescription(engine_.State().SideToMove)));
+    // A press the box blocked never reaches the window: none is awaited any more.
+    connect(box, &QDialog::finished, this, [this] { droppedKey_.reset(); });
 }
 
 // --- SettingsFields ---------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "display/LowTimeWarnings.h"
 #include "settings/SettingsFields.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -83,6 +84,13 @@ public:
     void SetFieldValue(TimeControlRole field, std::int32_t value) override;
     void SetUseAddedTime(bool checked) override;
 
+signals:
+    // The creation sequence has ended: each complaint about the settings file
+    // was shown in a box of its own, one after the other, and answered. Once,
+    // on an event loop's turn after the constructor; not if the window was
+    // closed first.
+    void Created();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -111,6 +119,7 @@ private:
     void WarnOfLowTime();
 
     void FormCreate();
+    void ComplainInTurn(QStringList messages);
     void FormClose();
     void FormKeyPress();
     void ButtonPlayClick();
@@ -146,7 +155,8 @@ private:
     ClockView shown_;
     int timeOutsShown_ = 0;
     LowTimeWarnings lowTime_;
-    // The key whose press still comes after a catch-up ended in a time-out.
+    // The key whose press still comes, while the box stands, after a catch-up
+    // ended in a time-out.
     std::optional<int> droppedKey_;
     HeldKeys heldKeys_;
 

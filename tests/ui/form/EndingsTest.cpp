@@ -39,7 +39,7 @@ protected:
 TEST_F(Endings, ASignalAnswersTheBoxAndClosesTheWindow) {
     boxes.Expect({QStringLiteral("Tikora"), 60s, QMessageBox::Ok,
                   [](QMessageBox*) { std::raise(SIGTERM); }});
-    ShowErrorBox(form.get(), QStringLiteral("a box that stands"));
+    OpenErrorBox(form.get(), QStringLiteral("a box that stands"));
     ExpectClosedAndSaved(20);
 }
 
@@ -83,7 +83,7 @@ TEST_F(Endings, ASecondSignalIsHeldToo) {
                       std::raise(SIGTERM);
                       std::raise(SIGINT); // would end the test program
                   }});
-    ShowErrorBox(form.get(), QStringLiteral("a box that stands"));
+    OpenErrorBox(form.get(), QStringLiteral("a box that stands"));
     ExpectClosedAndSaved(20);
 }
 

@@ -67,6 +67,7 @@ TEST_F(Game, InputAfterASleptThroughTimeOutIsDropped) {
     stillClock.Advance(200ms); // two ticks due, not yet delivered
     boxes.Expect({QStringLiteral("Timer"), {}, QMessageBox::Ok, {}});
     Type(Qt::Key_5);
+    ASSERT_TRUE(boxes.WaitUntilAnswered());
     ASSERT_EQ(boxes.Seen().size(), 1u);
     EXPECT_EQ(increment->text(), "0") << "the key typed nothing into the field";
 
@@ -76,6 +77,7 @@ TEST_F(Game, InputAfterASleptThroughTimeOutIsDropped) {
     stillClock.Advance(200ms);
     boxes.Expect({QStringLiteral("Timer"), {}, QMessageBox::Ok, {}});
     Click(Find<Button>("ButtonPlay"));
+    ASSERT_TRUE(boxes.WaitUntilAnswered());
     ASSERT_EQ(boxes.Seen().size(), 2u);
     EXPECT_EQ(form->Engine().SwitchRequests(), switches) << "the click did not switch";
 }
@@ -87,6 +89,7 @@ TEST_F(Game, ATimeOutStopsTheClocksAndShowsTheBox) {
     EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:00:00");
     boxes.Expect({QStringLiteral("Timer"), {}, QMessageBox::Cancel, {}});
     Ticks(1);
+    ASSERT_TRUE(boxes.WaitUntilAnswered());
     ASSERT_EQ(boxes.Seen().size(), 1u);
     const SeenBox& box = boxes.Seen().front();
     EXPECT_EQ(box.text, "Time's Out !");
