@@ -2,10 +2,11 @@
 // window waits on a box: the box is answered, the window closes and the time
 // control is saved, as the window's close saves it; the same while the
 // window is being made. And the event loop's end.
-#include "ui/Endings.h"
+#include "app/Endings.h"
 
-#include "../../settings/TestFiles.h"
-#include "FormFixture.h"
+#include "../settings/TestFiles.h"
+#include "../ui/form/FormFixture.h"
+#include "app/StartUp.h"
 #include "ui/MessageBoxes.h"
 
 #include <QElapsedTimer>
@@ -59,21 +60,23 @@ TEST_F(Endings, ASignalClosesEvenWhenTheCloseFindsATimeOut) {
 }
 
 // The window's creation shows a box for each value of the file that is no
-// number; a signal while the first stands answers it and the next, and the
-// window, once made, closes and saves what it holds.
+// number, before the window; a signal while the first stands answers it and
+// the next, and the window, once made, closes and saves what it holds.
 TEST_F(Endings, ASignalWhileTheWindowIsMadeAnswersItsBoxesAndThenClosesIt) {
     form.reset();
     WriteAll(SettingsPath(), "[Default]\nBasetime=abc\nAddtime=x\nMovetime=7\n");
-    AnswerBoxesAtEveryEnding();
     boxes.Expect({QStringLiteral("Tikora"), 60s, QMessageBox::Ok,
                   [](QMessageBox*) { std::raise(SIGTERM); }});
     boxes.Allow(QStringLiteral("Tikora")); // the second, answered at once
     QElapsedTimer made;
     made.start();
     form = std::make_unique<TForm1>(SettingsPath(), *tickClock, nullptr);
-    EXPECT_LT(made.elapsed(), 20000) << "the boxes stood until a person would have answered";
     CloseOnEveryEnding(*form);
-    form->show();
+    ShowOnceCreated(*form, QString());
+    // Not shown yet: what tells the close is the save.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ReadAll(SettingsPath()).contains(AsCreated("Basetime=20\n")); }, 20000));
+    EXPECT_LT(made.elapsed(), 20000) << "the boxes stood until a person would have answered";
     ExpectClosedAndSaved(20);
 }
 
