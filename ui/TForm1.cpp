@@ -211,7 +211,12 @@ bool TForm1::DroppedByTimeOut(QObject* receiver, const QEvent& event) {
     return true;
 }
 
+// A closed window's game is over: a close made again as the program ends
+// meets no time-out.
 bool TForm1::CatchUpEndedInTimeOut() {
+    if (closed_) {
+        return false;
+    }
     const int before = timeOutsShown_;
     Timer1->CatchUp();
     return timeOutsShown_ != before;

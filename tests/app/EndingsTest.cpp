@@ -10,6 +10,7 @@
 #include "ui/MessageBoxes.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <csignal>
 
 namespace tikora::testing {
@@ -41,6 +42,37 @@ TEST_F(Endings, ASignalAnswersTheBoxAndClosesTheWindow) {
     boxes.Expect({QStringLiteral("Tikora"), 60s, QMessageBox::Ok,
                   [](QMessageBox*) { std::raise(SIGTERM); }});
     OpenErrorBox(form.get(), QStringLiteral("a box that stands"));
+    ExpectClosedAndSaved(20);
+}
+
+// The time-out box stands, as a person reads it, when the signal comes.
+TEST_F(Endings, ASignalAnswersTheTimeOutBoxAndClosesTheWindow) {
+    Find<SpinEdit>("SpinEdit1")->SetValue(1);
+    Start();
+    boxes.Expect(
+        {QStringLiteral("Timer"), 60s, QMessageBox::Ok, [](QMessageBox*) { std::raise(SIGTERM); }});
+    Ticks(601);
+    ExpectClosedAndSaved(1);
+    EXPECT_EQ(boxes.Seen().size(), 1u);
+}
+
+// A signal that comes as the window is made, before the event loop runs,
+// closes it and ends the loop: whether the loop shows the window first or
+// meets the signal first, when no last window's close would end it.
+TEST_F(Endings, ASignalAsTheWindowIsMadeClosesItAndEndsTheEventLoop) {
+    form.reset();
+    form = std::make_unique<TForm1>(SettingsPath(), *tickClock, nullptr);
+    form->SetFieldValue(TimeControlRole::Increment, 7);
+    CloseOnEveryEnding(*form);
+    ShowOnceCreated(*form, QString());
+    std::raise(SIGTERM);
+    bool stuck = false;
+    QTimer::singleShot(60s, qApp, [&stuck] {
+        stuck = true;
+        QCoreApplication::quit();
+    });
+    QApplication::exec();
+    EXPECT_FALSE(stuck) << "the ending did not end the event loop";
     ExpectClosedAndSaved(20);
 }
 
