@@ -59,6 +59,10 @@ void ShowWithIconAfterFirstFrame(QWidget& window, const QString& iconPath) {
 }
 
 void ShowOnceCreated(TForm1& window, const QString& iconPath) {
+    if (window.IsCreated()) {
+        ShowWithIconAfterFirstFrame(window, iconPath);
+        return;
+    }
     QObject::connect(&window, &TForm1::Created, &window,
                      [&window, iconPath] { ShowWithIconAfterFirstFrame(window, iconPath); });
 }

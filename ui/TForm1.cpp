@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <cstdio>
 #include <exception>
 
@@ -102,14 +101,13 @@ TForm1::~TForm1() {
 // --- Creation ---------------------------------------------------------------
 
 // Ticks go on while a box is read, so the complaints about the file wait
-// until the clocks are reset and the timer is off; and until the event loop's
-// turn, so that whoever waits for the window's creation hears of its end.
+// until the clocks are reset and the timer is off.
 void TForm1::FormCreate() {
     const QStringList messages = LoadSettings(settingsPath_, *this);
     CheckBox40MovesClick();
     engine_.ResetClocks();
     engine_.SetStopped(true);
-    QTimer::singleShot(0, this, [this, messages] { ComplainInTurn(messages); });
+    ComplainInTurn(messages);
 }
 
 // Each box opens once the one before it is answered; the creation ends with
@@ -119,6 +117,7 @@ void TForm1::ComplainInTurn(QStringList messages) {
         return;
     }
     if (messages.isEmpty()) {
+        created_ = true;
         emit Created();
         return;
     }

@@ -84,11 +84,14 @@ public:
     void SetFieldValue(TimeControlRole field, std::int32_t value) override;
     void SetUseAddedTime(bool checked) override;
 
+    // Whether the creation sequence has ended: at once, unless the settings
+    // file drew complaints; then once each was shown in a box of its own, one
+    // after the other, and answered, as Created tells.
+    bool IsCreated() const { return created_; }
+
 signals:
-    // The creation sequence has ended: each complaint about the settings file
-    // was shown in a box of its own, one after the other, and answered. Once,
-    // on an event loop's turn after the constructor; not if the window was
-    // closed first.
+    // The creation sequence ended after the constructor returned; not if the
+    // window was closed first.
     void Created();
 
 protected:
@@ -151,6 +154,7 @@ private:
     const MonotonicClock& tickClock_;
     ClockEngine engine_{*this};
     bool closed_ = false;
+    bool created_ = false;
     // What the last doPaint showed.
     ClockView shown_;
     int timeOutsShown_ = 0;

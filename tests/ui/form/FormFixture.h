@@ -40,8 +40,10 @@ protected:
         form = std::make_unique<TForm1>(SettingsPath(), *tickClock, nullptr);
         // Shown once its creation has ended, as the program shows it: after
         // the boxes that complain about its settings file are answered.
-        QSignalSpy created(form.get(), &TForm1::Created);
-        ASSERT_TRUE(created.wait(60'000));
+        if (!form->IsCreated()) {
+            QSignalSpy created(form.get(), &TForm1::Created);
+            ASSERT_TRUE(created.wait(60'000));
+        }
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
