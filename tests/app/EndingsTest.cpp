@@ -56,9 +56,8 @@ TEST_F(Endings, ASignalAnswersTheTimeOutBoxAndClosesTheWindow) {
     EXPECT_EQ(boxes.Seen().size(), 1u);
 }
 
-// A signal that comes as the window is made, before the event loop runs,
-// closes it and ends the loop: whether the loop shows the window first or
-// meets the signal first, when no last window's close would end it.
+// A signal that comes as the window is made, before the event loop runs, is
+// held until the loop runs: then it closes the window and ends the loop.
 TEST_F(Endings, ASignalAsTheWindowIsMadeClosesItAndEndsTheEventLoop) {
     form.reset();
     form = std::make_unique<TForm1>(SettingsPath(), *tickClock, nullptr);
