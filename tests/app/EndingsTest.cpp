@@ -61,7 +61,7 @@ TEST_F(Endings, ASignalAnswersTheTimeOutBoxAndClosesTheWindow) {
 TEST_F(Endings, ASignalAsTheWindowIsMadeClosesItAndEndsTheEventLoop) {
     form.reset();
     form = std::make_unique<TForm1>(SettingsPath(), *tickClock, nullptr);
-    form->SetFieldValue(TimeControlRole::Increment, 7);
+    Find<SpinEdit>("SpinEdit3")->SetValue(7);
     CloseOnEveryEnding(*form);
     ShowOnceCreated(*form, QString());
     std::raise(SIGTERM);
