@@ -1,12 +1,12 @@
 #include "CommandLine.h"
 #include "Display.h"
+#include "Endings.h"
 #include "StandardStreams.h"
+#include "StartUp.h"
 #ifdef _WIN32
 #include "RunningMark.h"
 #endif
 #include "settings/SettingsPlace.h"
-#include "ui/Endings.h"
-#include "ui/StartUp.h"
 #include "ui/TForm1.h"
 #include "ui/Translations.h"
 
@@ -44,10 +44,9 @@ int main(int argc, char* argv[]) {
     }
     // Ties the window to its desktop entry, so Wayland docks show the entry's icon.
     QApplication::setDesktopFileName(QStringLiteral(TIKORA_APP_ID));
-    tikora::AnswerBoxesAtEveryEnding(); // the window's creation may show some
     tikora::TForm1 form(tikora::SettingsFilePath(Places), nullptr);
     tikora::CloseOnEveryEnding(form);
     // A PNG rather than the SVG: Qt reads it without its SVG plugin.
-    tikora::ShowWithIconAfterFirstFrame(form, QStringLiteral(":/icons/" TIKORA_APP_ID "-128.png"));
+    tikora::ShowOnceCreated(form, QStringLiteral(":/icons/" TIKORA_APP_ID "-128.png"));
     return QApplication::exec();
 }

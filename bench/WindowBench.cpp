@@ -8,8 +8,8 @@
 // made of Qt's stock widgets. Prints figures and ratios only.
 #include "Figures.h"
 #include "ProcessStats.h"
+#include "app/StartUp.h"
 #include "timer/TickTimer.h"
-#include "ui/StartUp.h"
 #include "ui/TForm1.h"
 #include "ui/controls/Label.h"
 
@@ -257,7 +257,7 @@ Window MakeWindow(const QString& kind, const QTemporaryDir& settingsDir) {
     if (kind == QLatin1String("window-every-tick")) {
         raw->findChild<TickTimer*>("Timer1")->SetWakePlan({});
     }
-    Window window{std::move(form), [raw] { ShowWithIconAfterFirstFrame(*raw, IconPath); },
+    Window window{std::move(form), [raw] { ShowOnceCreated(*raw, IconPath); },
                   [raw] { raw->findChild<QPushButton*>("ButtonStart")->click(); }};
     if (kind == QLatin1String("window-icon-first")) {
         window.Show = [raw] { raw->show(); };

@@ -59,7 +59,7 @@ void TickTimer::SetWakePlan(WakePlan plan) {
 }
 
 void TickTimer::Replan() {
-    if (enabled_ && delivering_ == 0) {
+    if (enabled_ && !delivering_) {
         ArmPlannedWake();
     }
 }
@@ -74,24 +74,20 @@ void TickTimer::DeliverDueTicks() {
     if (!enabled_) {
         return;
     }
-    const nanoseconds now = clock_.Now();
-    const std::int64_t due = DueTicks(now);
-    // Counted and re-armed before the handlers run, so a handler that runs a
-    // nested event loop gets only the ticks that come due meanwhile.
-    delivered_ += due;
-    ArmWake(delivered_ + 1, now);
+    const std::int64_t due = DueTicks(clock_.Now());
     if (due > 0) {
-        const std::uint64_t schedule = scheduleId_;
-        ++delivering_;
+        // Counted before the handlers run, so a handler that catches up gets
+        // only the ticks that came due since.
+        delivered_ += due;
+        delivering_ = true;
         emit Timeout(due);
-        --delivering_;
-        if (!enabled_ || scheduleId_ != schedule) {
-            return; // a handler stopped the timer or started a fresh schedule
+        delivering_ = false;
+        if (!enabled_) {
+            return; // a handler stopped the timer
         }
     }
-    if (delivering_ == 0) {
-        ArmPlannedWake();
-    }
+    // A handler that started a fresh schedule had it armed the same way.
+    ArmPlannedWake();
 }
 
 std::optional<nanoseconds> TickTimer::WakeTime() const {
@@ -119,7 +115,6 @@ std::int64_t TickTimer::LongestSleepTicks() const {
 }
 
 void TickTimer::StartSchedule() {
-    ++scheduleId_;
     origin_ = clock_.Now();
     delivered_ = 0;
     ArmPlannedWake();

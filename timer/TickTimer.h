@@ -96,16 +96,13 @@ private:
     QTimer wake_;
     std::chrono::milliseconds interval_ = DefaultInterval;
     bool enabled_ = false;
-    // Raised at each fresh schedule, so a delivery can tell that a handler
-    // restarted the timer under it. Unsigned: wraps by definition.
-    std::uint64_t scheduleId_ = 0;
     std::chrono::nanoseconds origin_{0};
     std::int64_t delivered_ = 0;
     std::optional<std::chrono::milliseconds> armedDelay_;
     std::int64_t wakeTick_ = 0;
     WakePlan plan_;
-    // Emissions in progress; more than one inside a handler's nested loop.
-    int delivering_ = 0;
+    // Ticks are being emitted: a replan waits for the emission's end.
+    bool delivering_ = false;
     std::int64_t wakeUps_ = 0;
 };
 

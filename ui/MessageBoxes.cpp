@@ -29,6 +29,16 @@ QString BreakableAnywhere(QStringView word) {
     return breakable;
 }
 
+// Shown modal to the whole program, as a box the program waits on would be,
+// but without an event loop of its own.
+QMessageBox* Opened(QMessageBox* box) {
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    KeepButtonsStill(*box);
+    box->show();
+    return box;
+}
+
 } // namespace
 
 QString WithLongWordsBreakable(const QString& text, const QFontMetrics& metrics) {
@@ -50,19 +60,19 @@ QString WithLongWordsBreakable(const QString& text, const QFontMetrics& metrics)
     return result;
 }
 
-void ShowTimeOutBox(QWidget* parent, const QString& whoRanOut) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::translate("MessageBoxes", TimeOutCaption),
-                    QApplication::translate("MessageBoxes", TimeOutText),
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
-    box.setDefaultButton(QMessageBox::Ok);
+QMessageBox* OpenTimeOutBox(QWidget* parent, const QString& whoRanOut) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon,
+                                QApplication::translate("MessageBoxes", TimeOutCaption),
+                                QApplication::translate("MessageBoxes", TimeOutText),
+                                QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box->setDefaultButton(QMessageBox::Ok);
     // A screen reader reads an alert's labels whatever came before it, but
     // its description not always: whose time ran out stands in a label of
     // no size, which draws nothing.
-    auto* who = new QLabel(whoRanOut, &box);
+    auto* who = new QLabel(whoRanOut, box);
     who->setObjectName(QStringLiteral("WhoRanOut"));
     who->setGeometry(0, 0, 0, 0);
-    KeepButtonsStill(box);
-    box.exec();
+    return Opened(box);
 }
 
 QString WithClosingPeriod(const QString& text) {
@@ -72,14 +82,13 @@ QString WithClosingPeriod(const QString& text) {
     return text;
 }
 
-void ShowErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString(),
-                    QMessageBox::Ok, parent);
+QMessageBox* OpenErrorBox(QWidget* parent, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Critical, QApplication::applicationName(), QString(),
+                                QMessageBox::Ok, parent);
     // Qt's box wraps its text at spaces alone, and cuts a word wider than
     // itself.
-    box.setText(WithLongWordsBreakable(WithClosingPeriod(text), box.fontMetrics()));
-    KeepButtonsStill(box);
-    box.exec();
+    box->setText(WithLongWordsBreakable(WithClosingPeriod(text), box->fontMetrics()));
+    return Opened(box);
 }
 
 } // namespace tikora

@@ -1,12 +1,15 @@
 // The two message boxes of the clock: the time-out and the error box.
 //
-// Both are modal. The error box runs its own event loop, so the tick timer
-// goes on delivering while it is shown.
+// Both are modal to the whole program: while one stands, the window takes no
+// input. Each opens and returns at once, leaving the one event loop to go on
+// (the tick timer delivering while the error box is read); it deletes itself
+// once answered, which its `finished` signal tells.
 #pragma once
 
 #include <QtGlobal>
 
 class QFontMetrics;
+class QMessageBox;
 class QString;
 class QWidget;
 
@@ -19,7 +22,7 @@ inline constexpr const char* TimeOutCaption = QT_TRANSLATE_NOOP("MessageBoxes", 
 // "Time's Out !", caption "Timer", no icon, OK (the default) and Cancel;
 // `whoRanOut`, which names the player as the visible text does not, is
 // read by assistive technology alone.
-void ShowTimeOutBox(QWidget* parent, const QString& whoRanOut);
+QMessageBox* OpenTimeOutBox(QWidget* parent, const QString& whoRanOut);
 
 // The error text ends in a period unless it already ends in one or in a
 // character that sorts below it ("!", ")" and the like do not).
@@ -31,6 +34,6 @@ QString WithLongWordsBreakable(const QString& text, const QFontMetrics& metrics)
 
 // The text with its closing period, made to wrap as above, the
 // application's name as caption, a stop icon and one OK button.
-void ShowErrorBox(QWidget* parent, const QString& text);
+QMessageBox* OpenErrorBox(QWidget* parent, const QString& text);
 
 } // namespace tikora

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
 
@@ -86,7 +87,7 @@ TForm1::~TForm1() {
 
 // --- Creation ---------------------------------------------------------------
 
-// A box's modal loop delivers ticks, so the complaints about the file wait
+// Ticks go on while a box is read, so the complaints about the file wait
 // until the clocks are reset and the timer is off.
 void TForm1::FormCreate() {
     const LoadedSettings loaded = LoadSettings(settingsPath_, ReadTimeControl());
@@ -95,9 +96,22 @@ void TForm1::FormCreate() {
     ResetClocks();
     engine_.Stop();
     ApplyRunState();
-    for (const QString& message : loaded.messages) {
-        ShowErrorBox(this, message);
+    ComplainInTurn(loaded.messages);
+}
+
+// Each box opens once the one before it is answered; the creation ends with
+// the last, unless the window was closed meanwhile.
+void TForm1::ComplainInTurn(QStringList messages) {
+    if (closed_) {
+        return;
     }
+    if (messages.isEmpty()) {
+        created_ = true;
+        emit Created();
+        return;
+    }
+    QMessageBox* box = OpenErrorBox(this, messages.takeFirst());
+    connect(box, &QDialog::finished, this, [this, messages] { ComplainInTurn(messages); });
 }
 
 // --- Closing ----------------------------------------------------------------
@@ -161,8 +175,9 @@ void TForm1::PreviewKeyPress(const QKeyEvent& key) {
 // The ticks the timer slept through come first. When one of them times out,
 // the input was made after the time-out and is dropped, as the window system
 // drops input to the window the time-out box blocks. A key meets the catch-up
-// as its shortcut override, and its press follows once the box is answered:
-// that press, the next one to reach this window, is dropped too.
+// as its shortcut override, and its press follows while the box stands: that
+// press, the next one to reach this window before the box is answered, is
+// dropped too.
 bool TForm1::DroppedByTimeOut(QObject* receiver, const QEvent& event) {
     if (droppedKey_ && event.type() == QEvent::KeyPress) {
         if (IsInThisWindow(receiver)) {
@@ -182,7 +197,12 @@ bool TForm1::DroppedByTimeOut(QObject* receiver, const QEvent& event) {
     return true;
 }
 
+// A closed window's game is over: a close made again as the program ends
+// meets no time-out.
 bool TForm1::CatchUpEndedInTimeOut() {
+    if (closed_) {
+        return false;
+    }
     const int before = timeOutsShown_;
     Timer1->CatchUp();
     return timeOutsShown_ != before;
@@ -408,7 +428,10 @@ QPushButton* TForm1::RunButton(RunMember member) const {
 void TForm1::ShowTimeOut() {
     ++timeOutsShown_;
     // The side to move is the one whose clock ran out.
-    ShowTimeOutBox(this, Translated(TimeOutDescription(engine_.State().SideToMove)));
+    QMessageBox* box =
+        OpenTimeOutBox(this, Translated(TimeOutDescription(engine_.State().SideToMove)));
+    // A press the box blocked never reaches the window: none is awaited any more.
+    connect(box, &QDialog::finished, this, [this] { droppedKey_.reset(); });
 }
 
 // --- The time control ------------------------------------------------------

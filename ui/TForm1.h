@@ -25,6 +25,7 @@
 #include "display/ClockDisplay.h"
 #include "display/LowTimeWarnings.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -63,6 +64,16 @@ public:
     // The keyboard focus order, which Tab and Shift+Tab follow round.
     std::vector<QWidget*> FocusOrder() const;
 
+    // Whether the creation sequence has ended: at once, unless the settings
+    // file drew complaints; then once each was shown in a box of its own, one
+    // after the other, and answered, as Created tells.
+    bool IsCreated() const { return created_; }
+
+signals:
+    // The creation sequence ended after the constructor returned; not if the
+    // window was closed first.
+    void Created();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -86,6 +97,7 @@ private:
     void WarnOfLowTime();
 
     void FormCreate();
+    void ComplainInTurn(QStringList messages);
     void FormClose();
     void FormKeyPress();
     void ButtonPlayClick();
@@ -124,11 +136,13 @@ private:
     const MonotonicClock& tickClock_;
     ClockEngine engine_;
     bool closed_ = false;
+    bool created_ = false;
     // What the last doPaint showed.
     ClockView shown_;
     int timeOutsShown_ = 0;
     LowTimeWarnings lowTime_;
-    // The key whose press still comes after a catch-up ended in a time-out.
+    // The key whose press still comes, while the box stands, after a catch-up
+    // ended in a time-out.
     std::optional<int> droppedKey_;
     HeldKeys heldKeys_;
 

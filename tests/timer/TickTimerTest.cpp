@@ -115,8 +115,8 @@ TEST_F(TickTimerTest, HandlerThatRestartsDropsTheOldSchedule) {
     EXPECT_EQ(WakeAfter(1ns), 1);
 }
 
-// A handler that runs a nested event loop may see the wake-up fire inside it;
-// each tick is still delivered exactly once.
+// A handler that catches up inside its own emission, as one handling a user
+// event does, gets only the ticks due since; each tick is delivered once.
 TEST_F(TickTimerTest, NestedWakeUpDeliversEachTickOnce) {
     timer.SetEnabled(true);
     onTick = [this] {

@@ -408,6 +408,7 @@ TEST_P(TimeOutBox, IsAnAlertThatNamesWhoseTimeRanOut) {
                       text = box->text();
                   }});
     Ticks(700);
+    ASSERT_TRUE(boxes.WaitUntilAnswered());
     EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_EQ(whoRanOut, GetParam().whoRanOut) << "a label of the alert's, which readers read";
     EXPECT_TRUE(whoSize.isEmpty()) << "and which draws nothing";

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -37,6 +38,12 @@ protected:
         QApplication::setApplicationName(
             QStringLiteral("Tikora")); // as the program's start-up does
         form = std::make_unique<TForm1>(SettingsPath(), *tickClock, nullptr);
+        // Shown once its creation has ended, as the program shows it: after
+        // the boxes that complain about its settings file are answered.
+        if (!form->IsCreated()) {
+            QSignalSpy created(form.get(), &TForm1::Created);
+            ASSERT_TRUE(created.wait(60'000));
+        }
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -67,6 +67,7 @@ TEST_F(Game, InputAfterASleptThroughTimeOutIsDropped) {
     stillClock.Advance(200ms); // two ticks due, not yet delivered
     boxes.Expect({QStringLiteral("Timer"), {}, QMessageBox::Ok, {}});
     Type(Qt::Key_5);
+    ASSERT_TRUE(boxes.WaitUntilAnswered());
     ASSERT_EQ(boxes.Seen().size(), 1u);
     EXPECT_EQ(increment->text(), "0") << "the key typed nothing into the field";
 
@@ -76,9 +77,59 @@ TEST_F(Game, InputAfterASleptThroughTimeOutIsDropped) {
     stillClock.Advance(200ms);
     boxes.Expect({QStringLiteral("Timer"), {}, QMessageBox::Ok, {}});
     Click(Find<Button>("ButtonPlay"));
+    ASSERT_TRUE(boxes.WaitUntilAnswered());
     ASSERT_EQ(boxes.Seen().size(), 2u);
     EXPECT_EQ(form->Engine().SwitchRequests(), switches) << "the click did not switch";
 }
+
+// The press that follows a shortcut override dropped for a time-out comes
+// while the box stands: to the focused field as Qt Test hands it over, or
+// through the window as the window system hands it over, where Qt blocks it
+// for the box. Either way it types nothing, and once the box is answered the
+// same key types again.
+struct KeyRoute {
+    const char* name;
+    void (*type)(QWidget& focused, Qt::Key key);
+};
+
+void PrintTo(const KeyRoute& route, std::ostream* os) {
+    *os << route.name;
+}
+
+class KeyAfterASleptThroughTimeOut : public FormTest,
+                                     public ::testing::WithParamInterface<KeyRoute> {};
+
+TEST_P(KeyAfterASleptThroughTimeOut, TypesNothingUntilTheBoxIsAnswered) {
+    using namespace std::chrono_literals;
+    Find<SpinEdit>("SpinEdit1")->SetValue(1);
+    QLineEdit* increment = Find<SpinEdit>("SpinEdit3")->Editor();
+    Start();
+    Ticks(600);
+    increment->setFocus();
+    stillClock.Advance(200ms);
+    boxes.Expect({QStringLiteral("Timer"), {}, QMessageBox::Ok, {}});
+    GetParam().type(*increment, Qt::Key_5);
+    EXPECT_EQ(increment->text(), "0") << "the press typed nothing into the field";
+    ASSERT_TRUE(boxes.WaitUntilAnswered());
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+
+    form->activateWindow(); // as the window manager does once the box is gone
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    increment->setFocus();
+    increment->setCursorPosition(1);
+    GetParam().type(*increment, Qt::Key_5);
+    EXPECT_EQ(increment->text(), "05") << "no press is dropped any more";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, KeyAfterASleptThroughTimeOut,
+    ::testing::Values(KeyRoute{"ToTheField", [](QWidget& focused,
+                                                Qt::Key key) { QTest::keyClick(&focused, key); }},
+                      KeyRoute{"ThroughTheWindow",
+                               [](QWidget& focused, Qt::Key key) {
+                                   QTest::keyClick(focused.window()->windowHandle(), key);
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Game, ATimeOutStopsTheClocksAndShowsTheBox) {
     Find<SpinEdit>("SpinEdit1")->SetValue(1);
@@ -87,6 +138,7 @@ TEST_F(Game, ATimeOutStopsTheClocksAndShowsTheBox) {
     EXPECT_EQ(Find<Label>("LabelTimeWhite")->text(), "00:00:00");
     boxes.Expect({QStringLiteral("Timer"), {}, QMessageBox::Cancel, {}});
     Ticks(1);
+    ASSERT_TRUE(boxes.WaitUntilAnswered());
     ASSERT_EQ(boxes.Seen().size(), 1u);
     const SeenBox& box = boxes.Seen().front();
     EXPECT_EQ(box.text, "Time's Out !");

@@ -402,6 +402,7 @@ TEST_P(KeysInOtherWindows, DoNotSwitch) {
                       typed = true;
                   }});
     GetParam().show(form.get());
+    ASSERT_TRUE(boxes.WaitUntilAnswered());
     EXPECT_TRUE(typed);
     EXPECT_LT(whiteWhileOpen, whiteBefore) << "White's clock ran while the box stood";
     EXPECT_EQ(form->Engine().SwitchRequests(), before);
@@ -412,9 +413,9 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, KeysInOtherWindows,
     ::testing::Values(
         OtherWindowCase{"TimeOutBox", TimeOutCaption,
-                        [](QWidget* parent) { ShowTimeOutBox(parent, QStringLiteral("x")); }},
+                        [](QWidget* parent) { OpenTimeOutBox(parent, QStringLiteral("x")); }},
         OtherWindowCase{"ErrorBox", "Tikora",
-                        [](QWidget* parent) { ShowErrorBox(parent, QStringLiteral("x")); }}),
+                        [](QWidget* parent) { OpenErrorBox(parent, QStringLiteral("x")); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,9 +5,10 @@
 // A test says which boxes it expects; any other box, and any expected box
 // that never opened, fails the test at Verify() (the form fixture's
 // tear-down) with its title. An
-// expected box may be left open for a while, its modal loop and the window's
+// expected box may be left open for a while, the event loop and the window's
 // timer running, as a person reading it would; it is then answered with the
-// button the expectation names.
+// button the expectation names. A box opens and its opener goes on at once:
+// a test lets the event loop run until the boxes are read and answered.
 #pragma once
 
 #include <QApplication>
@@ -15,7 +16,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
@@ -57,6 +60,18 @@ public:
 
     const std::vector<SeenBox>& Seen() const { return seen_; }
 
+    // Runs the event loop until every box expected has opened and no box
+    // stands any more: whether that came within `atMost`.
+    [[nodiscard]] bool WaitUntilAnswered(std::chrono::milliseconds atMost = Patience) {
+        return QTest::qWaitFor(
+            [this] {
+                return QApplication::activeModalWidget() == nullptr &&
+                       std::all_of(expected_.begin(), expected_.end(),
+                                   [](const Expectation& e) { return e.met; });
+            },
+            static_cast<int>(atMost.count()));
+    }
+
     // Fails the test for every box that opened without being expected, and
     // for every expected box that did not open.
     void Verify() const {
@@ -76,6 +91,8 @@ public:
 
 private:
     static constexpr std::chrono::milliseconds PollInterval{5};
+    // Longer than any box a test holds open, on a loaded machine.
+    static constexpr std::chrono::milliseconds Patience{60'000};
 
     struct Expectation {
         ExpectedBox box;

@@ -105,7 +105,7 @@ protected:
 
     // Expects one error box per bad value, each left open for a reading; while
     // it stands, the window must already be complete and stopped.
-    // The window is still inside its constructor then: it is the box's owner.
+    // The window is not shown yet then: it is the box's owner.
     void ExpectErrorBoxes(int count) {
         for (int i = 0; i < count; ++i) {
             boxes.Expect(

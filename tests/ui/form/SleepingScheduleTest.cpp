@@ -199,6 +199,8 @@ private:
 
     void Handle(const UserEvent& event) {
         TForm1& form = *form_;
+        // A time-out box a wake-up opened is read and answered first.
+        EXPECT_TRUE(boxes_.WaitUntilAnswered());
         switch (event.action) {
         case Action::Click:
             QTest::mouseClick(FindIn<QWidget>(form, event.control), Qt::LeftButton);
@@ -217,6 +219,7 @@ private:
             break;
         }
         // After a time-out box the window takes the focus back.
+        EXPECT_TRUE(boxes_.WaitUntilAnswered());
         if (form.isVisible() && !form.isActiveWindow()) {
             form.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&form));

@@ -42,6 +42,7 @@ TEST_F(Stall, GameThatRanOutDuringTheStallTimesOutOverAReadOutAtZero) {
                       behindTheBox = White();
                   }});
     StallFor(2min);
+    ASSERT_TRUE(boxes.WaitUntilAnswered());
     ASSERT_EQ(boxes.Seen().size(), 1u);
     EXPECT_EQ(behindTheBox, "00:00:00");
     EXPECT_EQ(White(), "00:00:00");

@@ -97,6 +97,7 @@ TEST_F(TextRoom, TheTimeOutBox) {
     Ticks(600); // White's clock reads 00:00:00: the next tick times out
     boxes.Expect({QStringLiteral("Timer"), {}, QMessageBox::Ok, ExpectTextRoom()});
     Ticks(1);
+    ASSERT_TRUE(boxes.WaitUntilAnswered());
     EXPECT_EQ(boxes.Seen().size(), 1u);
 }
 

@@ -256,6 +256,7 @@ TEST_F(Translations, TimeOutBox) {
                       }
                   }});
     Ticks(601);
+    ASSERT_TRUE(boxes.WaitUntilAnswered());
     EXPECT_EQ(
         text,
         (Words{"Time's Out !", "Zeit abgelaufen!", "Temps écoulé\u00a0!"}.InSystemLanguage()));

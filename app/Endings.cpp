@@ -1,4 +1,4 @@
-#include "ui/Endings.h"
+#include "Endings.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -6,13 +6,10 @@
 #include <QDialog>
 #include <QPointer>
 #include <QThread>
-#include <QTimer>
 #include <QWidget>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <optional>
 #include <utility>
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
@@ -113,89 +110,52 @@ void DrainSignalPipe() {
 
 #endif
 
-// Closes the window once asked to, answering every box in the way. A close
-// can itself open a box: a time-out the timer slept through is shown before
-// the close is handled, and the close is dropped once the box is answered.
-// That box is answered from within its own event loop, and the close made
-// again at once: the time-out stopped the clocks, so the second one meets
-// none. The work is done before Close returns, which the end of a Windows
-// session needs: the program is ended as soon as it has been told.
+// Answers every box that stands, then closes the window and ends the event
+// loop: a window never shown (its creation's boxes answered, or none opened
+// yet) is closed and saved as well, and no last window's close would end it.
 //
-// An ending that comes while the window is still being built answers the
-// boxes its creation shows, one by one, and closes it once it is given.
+// A close can itself open a box: a time-out the timer slept through is shown
+// before the close is handled, and the close is dropped, as input after a
+// time-out is. That box is answered and the close made again: the time-out
+// stopped the clocks, so the second close meets none. The work is done
+// before Close returns, which the end of a Windows session needs: the
+// program is ended as soon as it has been told.
 class Ending : public QObject {
 public:
-    Ending()
-        : QObject(qApp) {
+    explicit Ending(QWidget& window)
+        : QObject(&window)
+        , window_(window)
+        , destroyed_(window, [this] {
+            // Out of the window system's event, which the close would reach into.
+            QMetaObject::invokeMethod(this, &Ending::Close, Qt::QueuedConnection);
+        }) {
 #ifdef Q_OS_UNIX
         if (signalPipeOutput >= 0) {
             auto* notifier = new QSocketNotifier(signalPipeOutput, QSocketNotifier::Read, this);
             connect(notifier, &QSocketNotifier::activated, this, [this] {
                 DrainSignalPipe();
-                Asked();
+                Close();
             });
         }
 #endif
-        live = this;
-    }
-    Ending(const Ending&) = delete;
-    Ending& operator=(const Ending&) = delete;
-    ~Ending() override {
-        live = nullptr;
-    }
-
-    static Ending& Get() {
-        return live != nullptr ? *live : *new Ending;
-    }
-
-    void Attach(QWidget& window) {
-        window_ = &window;
-        attached_ = true;
-        closing_ = false;
-        destroyed_.emplace(window, [this] { Later(); });
-        connect(&window, &QObject::destroyed, this, [this] {
-            attached_ = false;
-            destroyed_.reset(); // it holds on to the window
-        });
-        if (std::exchange(waiting_, false)) {
-            Later();
-        }
         // The event loop ends, and the window still stands: on Windows, the
         // end of the session (WM_ENDSESSION, which Qt turns into a quit).
         // Asking earlier, at commitDataRequest, would close the clock for a
         // shutdown that is then cancelled, or for a mere checkpoint of an X
         // session.
-        connect(qApp, &QCoreApplication::aboutToQuit, this, &Ending::Close,
-                Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &Ending::Close, Qt::DirectConnection);
+        atExit = &window;
     }
-
-    // An ending: with no window yet, the program still makes it.
-    void Asked() {
-        waiting_ = waiting_ || !attached_;
-        Close();
-    }
+    Ending(const Ending&) = delete;
+    Ending& operator=(const Ending&) = delete;
 
     void Close() {
-        if (!attached_ && !waiting_) {
-            return; // a late turn, once the window has gone
+        AnswerBoxes();
+        window_.close();
+        if (AnswerBoxes()) {
+            window_.close(); // the first was dropped for the time-out it met
         }
-        const bool answered = AnswerBoxes();
-        if (!attached_) {
-            Later(answered ? std::chrono::milliseconds{} : RetryAfter);
-            return;
-        }
-        if (window_ == nullptr || closing_ || !window_->isVisible()) {
-            return;
-        }
-        closing_ = true;
-        Later(); // for a box the close opens
-        for (int tries = 0; tries < 2 && window_->isVisible(); ++tries) {
-            window_->close();
-        }
-        closing_ = false;
-        if (window_->isVisible()) {
-            Later(RetryAfter); // a box that would not go
-        }
+        QCoreApplication::quit();
     }
 
     // The program is ending with the window standing and no event loop to
@@ -204,44 +164,35 @@ public:
     // the application's event filters, which may open a box that nobody
     // could answer; and only on the window's thread, which the handler needs.
     static void CloseAtExit() {
-        if (live == nullptr || live->window_ == nullptr ||
-            QThread::currentThread() != live->window_->thread()) {
+        if (atExit == nullptr || QThread::currentThread() != atExit->thread()) {
             return;
         }
         QCloseEvent close;
-        static_cast<QObject*>(live->window_.data())->event(&close);
+        static_cast<QObject*>(atExit.data())->event(&close);
     }
 
 private:
-    static constexpr std::chrono::milliseconds RetryAfter{100};
-    static inline Ending* live = nullptr;
+    static inline QPointer<QWidget> atExit;
 
-    void Later(std::chrono::milliseconds delay = {}) {
-        QTimer::singleShot(delay, this, &Ending::Close);
-    }
-
-    // Whether every box went.
+    // Whether there was any box to answer.
     static bool AnswerBoxes() {
+        bool answered = false;
         while (QWidget* box = QApplication::activeModalWidget()) {
+            answered = true;
             if (auto* dialog = qobject_cast<QDialog*>(box)) {
                 dialog->reject();
             } else {
                 box->close();
             }
             if (QApplication::activeModalWidget() == box) {
-                return false; // it will not go; the close waits for it
+                break; // it will not go
             }
         }
-        return true;
+        return answered;
     }
 
-    QPointer<QWidget> window_;
-    // A window was given and still stands.
-    bool attached_ = false;
-    // An ending came before the window was given, and waits for it.
-    bool waiting_ = false;
-    bool closing_ = false;
-    std::optional<WindowDestroyed> destroyed_;
+    QWidget& window_;
+    WindowDestroyed destroyed_;
 };
 
 } // namespace
@@ -254,14 +205,9 @@ void HoldEndingSignals() {
 #endif
 }
 
-void AnswerBoxesAtEveryEnding() {
-    HoldEndingSignals();
-    Ending::Get();
-}
-
 void CloseOnEveryEnding(QWidget& window) {
-    AnswerBoxesAtEveryEnding();
-    Ending::Get().Attach(window);
+    HoldEndingSignals();
+    new Ending(window);
     // Registered once the window stands, so that it runs before the exit
     // undoes what was made until then.
     static const bool closesAtExit = std::atexit([] { Ending::CloseAtExit(); }) == 0;

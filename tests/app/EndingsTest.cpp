@@ -2,13 +2,15 @@
 // window waits on a box: the box is answered, the window closes and the time
 // control is saved, as the window's close saves it; the same while the
 // window is being made. And the event loop's end.
-#include "ui/Endings.h"
+#include "app/Endings.h"
 
-#include "../../settings/TestFiles.h"
-#include "FormFixture.h"
+#include "../settings/TestFiles.h"
+#include "../ui/form/FormFixture.h"
+#include "app/StartUp.h"
 #include "ui/MessageBoxes.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <csignal>
 
 namespace tikora::testing {
@@ -39,7 +41,37 @@ protected:
 TEST_F(Endings, ASignalAnswersTheBoxAndClosesTheWindow) {
     boxes.Expect({QStringLiteral("Tikora"), 60s, QMessageBox::Ok,
                   [](QMessageBox*) { std::raise(SIGTERM); }});
-    ShowErrorBox(form.get(), QStringLiteral("a box that stands"));
+    OpenErrorBox(form.get(), QStringLiteral("a box that stands"));
+    ExpectClosedAndSaved(20);
+}
+
+// The time-out box stands, as a person reads it, when the signal comes.
+TEST_F(Endings, ASignalAnswersTheTimeOutBoxAndClosesTheWindow) {
+    Find<SpinEdit>("SpinEdit1")->SetValue(1);
+    Start();
+    boxes.Expect(
+        {QStringLiteral("Timer"), 60s, QMessageBox::Ok, [](QMessageBox*) { std::raise(SIGTERM); }});
+    Ticks(601);
+    ExpectClosedAndSaved(1);
+    EXPECT_EQ(boxes.Seen().size(), 1u);
+}
+
+// A signal that comes as the window is made, before the event loop runs, is
+// held until the loop runs: then it closes the window and ends the loop.
+TEST_F(Endings, ASignalAsTheWindowIsMadeClosesItAndEndsTheEventLoop) {
+    form.reset();
+    form = std::make_unique<TForm1>(SettingsPath(), *tickClock, nullptr);
+    Find<SpinEdit>("SpinEdit3")->SetValue(7);
+    CloseOnEveryEnding(*form);
+    ShowOnceCreated(*form, QString());
+    std::raise(SIGTERM);
+    bool stuck = false;
+    QTimer::singleShot(60s, qApp, [&stuck] {
+        stuck = true;
+        QCoreApplication::quit();
+    });
+    QApplication::exec();
+    EXPECT_FALSE(stuck) << "the ending did not end the event loop";
     ExpectClosedAndSaved(20);
 }
 
@@ -59,21 +91,23 @@ TEST_F(Endings, ASignalClosesEvenWhenTheCloseFindsATimeOut) {
 }
 
 // The window's creation shows a box for each value of the file that is no
-// number; a signal while the first stands answers it and the next, and the
-// window, once made, closes and saves what it holds.
+// number, before the window; a signal while the first stands answers it and
+// the next, and the window, once made, closes and saves what it holds.
 TEST_F(Endings, ASignalWhileTheWindowIsMadeAnswersItsBoxesAndThenClosesIt) {
     form.reset();
     WriteAll(SettingsPath(), "[Default]\nBasetime=abc\nAddtime=x\nMovetime=7\n");
-    AnswerBoxesAtEveryEnding();
     boxes.Expect({QStringLiteral("Tikora"), 60s, QMessageBox::Ok,
                   [](QMessageBox*) { std::raise(SIGTERM); }});
     boxes.Allow(QStringLiteral("Tikora")); // the second, answered at once
     QElapsedTimer made;
     made.start();
     form = std::make_unique<TForm1>(SettingsPath(), *tickClock, nullptr);
-    EXPECT_LT(made.elapsed(), 20000) << "the boxes stood until a person would have answered";
     CloseOnEveryEnding(*form);
-    form->show();
+    ShowOnceCreated(*form, QString());
+    // Not shown yet: what tells the close is the save.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ReadAll(SettingsPath()).contains(AsCreated("Basetime=20\n")); }, 20000));
+    EXPECT_LT(made.elapsed(), 20000) << "the boxes stood until a person would have answered";
     ExpectClosedAndSaved(20);
 }
 
@@ -83,7 +117,7 @@ TEST_F(Endings, ASecondSignalIsHeldToo) {
                       std::raise(SIGTERM);
                       std::raise(SIGINT); // would end the test program
                   }});
-    ShowErrorBox(form.get(), QStringLiteral("a box that stands"));
+    OpenErrorBox(form.get(), QStringLiteral("a box that stands"));
     ExpectClosedAndSaved(20);
 }
 

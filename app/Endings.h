@@ -9,7 +9,7 @@
 // - its window destroyed by another program (X11), which leaves a window
 //   that Qt still counts as open;
 // - the X server gone, on which Qt ends the program with exit().
-// A box the window waits on is answered first, as its Esc key would.
+// A box that stands is answered first, as its Esc key would.
 // SIGPIPE is ignored: a standard error nobody reads any more is no reason to
 // end a game.
 #pragma once
@@ -23,13 +23,9 @@ namespace tikora {
 // ending the program at once.
 void HoldEndingSignals();
 
-// Once the application object exists, before the window is built: from then
-// on every ending, and one held before, answers each box that stands, the
-// ones the window's creation shows among them.
-void AnswerBoxesAtEveryEnding();
-
-// Once the window is built: every ending, and one met before, closes it.
-// Does what the two calls above do, if they were not made.
+// Once the window is built: every ending, and one held before, closes it,
+// and the program with it, even before the window is first shown. Holds the
+// signals, if HoldEndingSignals was not called.
 void CloseOnEveryEnding(QWidget& window);
 
 } // namespace tikora

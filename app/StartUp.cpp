@@ -1,6 +1,7 @@
-#include "ui/StartUp.h"
+#include "StartUp.h"
 
 #include "ui/ScreenFit.h"
+#include "ui/TForm1.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -55,6 +56,15 @@ void ShowWithIconAfterFirstFrame(QWidget& window, const QString& iconPath) {
     });
     FitBeforeShowing(window);
     window.show();
+}
+
+void ShowOnceCreated(TForm1& window, const QString& iconPath) {
+    if (window.IsCreated()) {
+        ShowWithIconAfterFirstFrame(window, iconPath);
+        return;
+    }
+    QObject::connect(&window, &TForm1::Created, &window,
+                     [&window, iconPath] { ShowWithIconAfterFirstFrame(window, iconPath); });
 }
 
 } // namespace tikora
