@@ -34,16 +34,18 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         const auto& form = *static_cast<const TForm1*>(object());
-        if (kind == QAccessible::Description && FocusOnWindow(form))
+        if (kind == QAccessible::Description && FocusOnWindow(form)) {
             return Translated(WindowKeysDescription(form.Engine().State()));
+        }
         return QAccessibleWidget::text(kind);
     }
 };
 
 // Qt announces every call as a change; only a real change is news.
 void Rename(QWidget* widget, const QString& name) {
-    if (widget->accessibleName() != name)
+    if (widget->accessibleName() != name) {
         widget->setAccessibleName(name);
+    }
 }
 
 } // namespace

@@ -25,8 +25,9 @@ namespace tikora::testing {
 
 inline QAccessibleInterface* AccessibleOf(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    if (iface == nullptr)
+    if (iface == nullptr) {
         throw std::runtime_error("no accessible interface");
+    }
     return iface;
 }
 
@@ -75,8 +76,9 @@ public:
     // The values of the value changes about this object, oldest first.
     std::vector<int> ValuesOf(const QObject* object) const {
         std::vector<int> values;
-        for (const HeardEvent& e : Of(object, QAccessible::ValueChanged))
+        for (const HeardEvent& e : Of(object, QAccessible::ValueChanged)) {
             values.push_back(e.value.toInt());
+        }
         return values;
     }
     // Every event, oldest first.
@@ -99,8 +101,9 @@ private:
                          event->object(),
                          {},
                          iface != nullptr ? iface->text(QAccessible::Name) : QString()};
-        if (event->type() == QAccessible::ValueChanged)
+        if (event->type() == QAccessible::ValueChanged) {
             heard.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+        }
         instance()->heard_.push_back(heard);
     }
 
@@ -109,8 +112,9 @@ private:
         return QGuiApplicationPrivate::platformIntegration()->accessibility();
     }
     static void SetActive(bool active) {
-        if (Platform() != nullptr)
+        if (Platform() != nullptr) {
             Platform()->setActive(active);
+        }
     }
 #else
     static void SetActive(bool) {}
@@ -125,8 +129,9 @@ inline std::vector<QString> Announced(const AccessibleEvents& events) {
     std::vector<QString> said;
     for (const HeardEvent& event : events.All()) {
         if (event.type == QAccessible::ObjectShow && event.object &&
-            AccessibleOf(event.object)->role() == QAccessible::Notification)
+            AccessibleOf(event.object)->role() == QAccessible::Notification) {
             said.push_back(event.name);
+        }
     }
     return said;
 }

@@ -26,15 +26,17 @@ void IsolateEnvironment(const QString& root) {
     const QStringList inherited = QProcessEnvironment::systemEnvironment().keys();
     for (const QString& name : inherited) {
         if (name.startsWith(QLatin1String("LC_")) || name.startsWith(QLatin1String("XDG_")) ||
-            name.startsWith(QLatin1String("GTK")) || name.startsWith(QLatin1String("DBUS_")))
+            name.startsWith(QLatin1String("GTK")) || name.startsWith(QLatin1String("DBUS_"))) {
             qunsetenv(name.toLatin1().constData());
+        }
     }
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "DESKTOP_SESSION",
           "GNOME_DESKTOP_SESSION_ID", "KDE_FULL_SESSION", "AT_SPI_BUS_ADDRESS", "LANGUAGE",
           "QT_IM_MODULE", "QT_STYLE_OVERRIDE", "QT_PLUGIN_PATH", "QT_ACCESSIBILITY",
-          "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_FONT_DPI", "QT_SCREEN_SCALE_FACTORS"})
+          "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_FONT_DPI", "QT_SCREEN_SCALE_FACTORS"}) {
         qunsetenv(name);
+    }
     const auto folder = [&root](const char* variable, const char* name) {
         const QString path = root + QLatin1Char('/') + QLatin1String(name);
         QDir().mkpath(path);
@@ -59,8 +61,9 @@ void IsolateEnvironment(const QString& root) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     const QTemporaryDir environment;
 #ifdef Q_OS_UNIX
     IsolateEnvironment(environment.path());

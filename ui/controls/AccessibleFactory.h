@@ -14,8 +14,9 @@ template <typename Control, typename Interface> void InstallAccessibleFactory() 
     static const bool installed = [] {
         QAccessible::installFactory(
             [](const QString& key, QObject* object) -> QAccessibleInterface* {
-                if (key != QLatin1String(Control::staticMetaObject.className()))
+                if (key != QLatin1String(Control::staticMetaObject.className())) {
                     return nullptr;
+                }
                 auto* control = qobject_cast<Control*>(object);
                 return control != nullptr ? new Interface(control) : nullptr;
             });

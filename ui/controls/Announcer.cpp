@@ -61,8 +61,9 @@ public:
         : QAccessibleWidget(notification, QAccessible::Notification) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name)
+        if (kind == QAccessible::Name) {
             return static_cast<const Notification*>(object())->Message();
+        }
         return QAccessibleWidget::text(kind);
     }
 };

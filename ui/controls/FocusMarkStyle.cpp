@@ -13,8 +13,9 @@ QColor FocusOutlineColor(const QPalette& palette) {
     // Never lighter than the style's own cap for a highlighted outline.
     constexpr int MaxLightness = 160;
     QColor color = palette.color(QPalette::Highlight).darker(125);
-    if (color.lightness() > MaxLightness)
+    if (color.lightness() > MaxLightness) {
         color.setHsl(color.hslHue(), color.hslSaturation(), MaxLightness);
+    }
     return color;
 }
 
@@ -24,8 +25,9 @@ void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    if (!(option->state & State_KeyboardFocusChange))
+    if (!(option->state & State_KeyboardFocusChange)) {
         return;
+    }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setPen(FocusOutlineColor(option->palette));

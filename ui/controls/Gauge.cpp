@@ -41,8 +41,9 @@ void Gauge::Change(int minimum, int maximum, int value) {
 // Screen readers hear the percentage the gauge shows, so only its change
 // is news to them.
 void Gauge::AnnouncePercent() {
-    if (!announcesChanges_)
+    if (!announcesChanges_) {
         return;
+    }
     QAccessibleValueChangeEvent event(this, Percent());
     QAccessible::updateAccessibility(&event);
 }

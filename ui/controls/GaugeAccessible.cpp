@@ -12,15 +12,17 @@ const Gauge& GaugeAccessible::gauge() const {
 }
 
 void* GaugeAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::ValueInterface)
+    if (type == QAccessible::ValueInterface) {
         return static_cast<QAccessibleValueInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(type);
 }
 
 // The value as the gauge shows it, "25%".
 QString GaugeAccessible::text(QAccessible::Text kind) const {
-    if (kind == QAccessible::Value)
+    if (kind == QAccessible::Value) {
         return QString::number(gauge().Percent()) + u'%';
+    }
     return QAccessibleWidget::text(kind);
 }
 

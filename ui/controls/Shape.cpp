@@ -8,8 +8,9 @@ Shape::Shape(QWidget* parent)
     : QWidget(parent) {}
 
 void Shape::SetBrushColor(const QColor& color) {
-    if (color == brush_)
+    if (color == brush_) {
         return;
+    }
     brush_ = color;
     update();
 }

@@ -36,8 +36,9 @@ void* SpinEditAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 // The value is the text as typed.
 QString SpinEditAccessible::text(QAccessible::Text kind) const {
-    if (kind == QAccessible::Value)
+    if (kind == QAccessible::Value) {
         return editor()->text();
+    }
     return QAccessibleWidget::text(kind);
 }
 
@@ -64,8 +65,9 @@ QVariant SpinEditAccessible::currentValue() const {
 }
 
 void SpinEditAccessible::setCurrentValue(const QVariant& value) {
-    if (Editable())
+    if (Editable()) {
         field()->SetValue(value.toInt());
+    }
 }
 
 QVariant SpinEditAccessible::maximumValue() const {
@@ -99,13 +101,15 @@ void SpinEditAccessible::addSelection(int startOffset, int endOffset) {
 }
 
 void SpinEditAccessible::removeSelection(int selectionIndex) {
-    if (selectionIndex == 0)
+    if (selectionIndex == 0) {
         editor()->deselect();
+    }
 }
 
 void SpinEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
-    if (selectionIndex == 0)
+    if (selectionIndex == 0) {
         editor()->setSelection(startOffset, endOffset - startOffset);
+    }
 }
 
 int SpinEditAccessible::cursorPosition() const {
@@ -127,8 +131,9 @@ int SpinEditAccessible::characterCount() const {
 // The text stands left-aligned in the edit's contents, as the field draws it.
 QRect SpinEditAccessible::characterRect(int offset) const {
     const QString text = editor()->text();
-    if (offset < 0 || offset >= text.size())
+    if (offset < 0 || offset >= text.size()) {
         return {};
+    }
     const QFontMetrics metrics = editor()->fontMetrics();
     const QRect contents = editor()->contentsRect();
     const int left = contents.left() + metrics.horizontalAdvance(text.left(offset));
@@ -161,8 +166,9 @@ void SpinEditAccessible::insertText(int offset, const QString& text) {
 
 // Through the selection, so that the edit's own undo covers it.
 void SpinEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-    if (!Editable())
+    if (!Editable()) {
         return;
+    }
     editor()->setSelection(startOffset, endOffset - startOffset);
     editor()->insert(text);
 }

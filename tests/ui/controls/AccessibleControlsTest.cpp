@@ -58,11 +58,13 @@ TEST_F(GaugeAccessibility, AReaderCannotSetIt) {
 
 // A change within one percent is not a change of what is shown, nor news.
 TEST_F(GaugeAccessibility, TellsEachChangeOfThePercentOnce) {
-    if (!AccessibleEvents::Available())
+    if (!AccessibleEvents::Available()) {
         GTEST_SKIP() << "no platform accessibility";
+    }
     AccessibleEvents events;
-    for (const int value : {250, 255, 259, 260, 1000, 1500, 0})
+    for (const int value : {250, 255, 259, 260, 1000, 1500, 0}) {
         gauge.SetValue(value);
+    }
     EXPECT_EQ(events.ValuesOf(&gauge), (std::vector<int>{25, 26, 100, 0}));
     gauge.SetRange(0, 100); // 0 of 0..100 is still 0 %
     gauge.SetValue(50);
@@ -70,8 +72,9 @@ TEST_F(GaugeAccessibility, TellsEachChangeOfThePercentOnce) {
 }
 
 TEST_F(GaugeAccessibility, AGaugeToldNotToAnnounceIsStillRead) {
-    if (!AccessibleEvents::Available())
+    if (!AccessibleEvents::Available()) {
         GTEST_SKIP() << "no platform accessibility";
+    }
     AccessibleEvents events;
     gauge.SetAnnouncesChanges(false);
     gauge.SetValue(250);
@@ -177,8 +180,9 @@ TEST_F(SpinEditAccessibility, IsReadAsOneObject) {
 }
 
 TEST_F(SpinEditAccessibility, TellsEveryChangeOfItsNumber) {
-    if (!AccessibleEvents::Available())
+    if (!AccessibleEvents::Available()) {
         GTEST_SKIP() << "no platform accessibility";
+    }
     AccessibleEvents events;
     QTest::keyClick(spin, Qt::Key_Up);
     QTest::keyClick(spin, Qt::Key_Backspace);
@@ -189,8 +193,9 @@ TEST_F(SpinEditAccessibility, TellsEveryChangeOfItsNumber) {
 // The selection that entering by Tab makes is the line edit's own, which is
 // no text object to a reader: a reader hears nothing of it.
 TEST_F(SpinEditAccessibility, ItsSelectionOnEntryIsNotTold) {
-    if (!AccessibleEvents::Available())
+    if (!AccessibleEvents::Available()) {
         GTEST_SKIP() << "no platform accessibility";
+    }
     spin->clearFocus();
     AccessibleEvents events;
     spin->setFocus(Qt::TabFocusReason);

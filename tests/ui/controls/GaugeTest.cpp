@@ -80,8 +80,9 @@ TEST_P(GaugePicture, FrameBarAndInvertedText) {
         ASSERT_EQ(image.pixel(376, y), Black) << y;
     }
     // The top inner row lies above the text.
-    for (int x = 1; x < 376; ++x)
+    for (int x = 1; x < 376; ++x) {
         ASSERT_EQ(image.pixel(x, 1), x <= c.filledWidth ? Red : White) << x;
+    }
 
     int blackInside = 0;
     int cyanInside = 0;
@@ -89,8 +90,9 @@ TEST_P(GaugePicture, FrameBarAndInvertedText) {
     for (int y = 1; y < 64; ++y) {
         for (int x = 1; x < 376; ++x) {
             const QRgb pixel = image.pixel(x, y);
-            if (pixel != Black && pixel != White && pixel != Red && pixel != Cyan)
+            if (pixel != Black && pixel != White && pixel != Red && pixel != Cyan) {
                 ++otherColours;
+            }
             const bool overRed = x <= c.filledWidth;
             if (pixel == Black) {
                 EXPECT_FALSE(overRed) << x << "," << y;

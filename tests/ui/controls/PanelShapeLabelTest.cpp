@@ -118,8 +118,9 @@ TEST_F(LabelTest, TransparentAndCutOnBothSidesWhenCentred) {
         for (int x = 0; x < 400; ++x) {
             const bool inBox = x >= 170 && x < 230;
             ASSERT_EQ(cut.pixel(x, y), inBox ? full.pixel(x, y) : qRgb(255, 0, 0)) << x << "," << y;
-            if (inBox && full.pixel(x, y) != qRgb(255, 0, 0))
+            if (inBox && full.pixel(x, y) != qRgb(255, 0, 0)) {
                 ++ink;
+            }
         }
     }
     EXPECT_GT(ink, 50);
@@ -130,10 +131,13 @@ TEST_F(LabelTest, TextSitsAtTheTop) {
     label->setGeometry(0, 0, 400, 40);
     const QImage image = Picture(parent);
     int lowestInk = -1;
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 400; ++x)
-            if (image.pixel(x, y) != qRgb(255, 0, 0))
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (image.pixel(x, y) != qRgb(255, 0, 0)) {
                 lowestInk = y;
+            }
+        }
+    }
     EXPECT_GE(lowestInk, 0);
     EXPECT_LT(lowestInk, label->fontMetrics().height());
 }

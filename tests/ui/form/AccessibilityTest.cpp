@@ -155,8 +155,9 @@ TEST_F(Accessibility, AClockIsNamedAsItStandsBeforeTheSwitchIsPainted) {
 // moves: a screen reader would speak each announcement, or answer it with
 // queries, while the players think.
 TEST_F(Accessibility, AGameIsQuietBetweenMovesYetCurrentWhenAsked) {
-    if (!AccessibleEvents::Available())
+    if (!AccessibleEvents::Available()) {
         GTEST_SKIP() << "no platform accessibility";
+    }
     Find<SpinEdit>("SpinEdit1")->SetValue(1);
     Start();
     AccessibleEvents events;
@@ -179,8 +180,9 @@ TEST_F(Accessibility, AGameIsQuietBetweenMovesYetCurrentWhenAsked) {
 // Each switch, each change of the run state and F2 are spoken as a
 // notification: shown on the window, drawing nothing, leaving the focus.
 TEST_F(Accessibility, SwitchesRunChangesAndF2AreAnnounced) {
-    if (!AccessibleEvents::Available())
+    if (!AccessibleEvents::Available()) {
         GTEST_SKIP() << "no platform accessibility";
+    }
     AccessibleEvents events;
     const auto announced = [&] {
         const std::vector<QString> said = Announced(events);
@@ -219,8 +221,9 @@ TEST_F(Accessibility, SwitchesRunChangesAndF2AreAnnounced) {
 // clock's state, and F2 says that state. Paused or stopped, a key pressed
 // there changes none of them; running, a switch shows at the next tick.
 TEST_F(Accessibility, TheScreenAndF2AgreeWithTheClockInEveryRunState) {
-    if (!AccessibleEvents::Available())
+    if (!AccessibleEvents::Available()) {
         GTEST_SKIP() << "no platform accessibility";
+    }
     AccessibleEvents events;
     const auto agree = [&](const char* when, bool keyFirst) {
         SCOPED_TRACE(when);
@@ -258,8 +261,9 @@ TEST_F(Accessibility, TheScreenAndF2AgreeWithTheClockInEveryRunState) {
 // A run change is announced before the focus it moves, so that a reader,
 // which speaks in turn, says the change first.
 TEST_F(Accessibility, ARunChangeIsAnnouncedBeforeTheFocusMoves) {
-    if (!AccessibleEvents::Available())
+    if (!AccessibleEvents::Available()) {
         GTEST_SKIP() << "no platform accessibility";
+    }
     AccessibleEvents events;
     StartWithEnter();
     ASSERT_EQ(QApplication::focusWidget(), form.get());
@@ -279,8 +283,9 @@ TEST_F(Accessibility, ARunChangeIsAnnouncedBeforeTheFocusMoves) {
 
 // F1 tells the keys, F3 pauses and continues from anywhere; neither switches.
 TEST_F(Accessibility, F1TellsTheKeysAndF3PausesAndContinues) {
-    if (!AccessibleEvents::Available())
+    if (!AccessibleEvents::Available()) {
         GTEST_SKIP() << "no platform accessibility";
+    }
     AccessibleEvents events;
     Type(Qt::Key_F3);
     EXPECT_EQ(Announced(events).back(), "Stopped") << "nothing to pause";
@@ -302,8 +307,9 @@ TEST_F(Accessibility, F1TellsTheKeysAndF3PausesAndContinues) {
 // Space on the focused Pause button hands the move over and then pauses:
 // both are said, each in a notification of its own, neither emptied.
 TEST_F(Accessibility, SpaceOnPauseSaysTheSwitchAndThePause) {
-    if (!AccessibleEvents::Available())
+    if (!AccessibleEvents::Available()) {
         GTEST_SKIP() << "no platform accessibility";
+    }
     StartWithEnter();
     Ticks(10);
     Find<Button>("Button4")->setFocus(Qt::TabFocusReason);
@@ -318,8 +324,9 @@ TEST_F(Accessibility, SpaceOnPauseSaysTheSwitchAndThePause) {
 // The added time is told at the move that grants it; low time is told as
 // the running clock falls to 1 minute, 30 and 10 seconds, once each.
 TEST_F(Accessibility, AddedTimeAndLowTimeAreTold) {
-    if (!AccessibleEvents::Available())
+    if (!AccessibleEvents::Available()) {
         GTEST_SKIP() << "no platform accessibility";
+    }
     Find<SpinEdit>("SpinEdit1")->SetValue(2);
     Find<QCheckBox>("CheckBox40Moves")->setChecked(true);
     Find<SpinEdit>("SpinEditMoves")->SetValue(10);
@@ -349,8 +356,9 @@ TEST_F(Accessibility, AddedTimeAndLowTimeAreTold) {
 // the move over: the window says so, and says it afresh after each switch;
 // its description is both times as they stand, and nothing of the keys.
 TEST_F(Accessibility, TheFocusOnTheWindowSaysWhatTheKeysDo) {
-    if (!AccessibleEvents::Available())
+    if (!AccessibleEvents::Available()) {
         GTEST_SKIP() << "no platform accessibility";
+    }
     EXPECT_EQ(AccessibleName(form.get()), "Tikora") << "the title, while a control has the focus";
     EXPECT_EQ(AccessibleOf(form.get())->role(), QAccessible::Window);
     AccessibleEvents events;

@@ -46,8 +46,9 @@ SideCover CoverOf(const Mark& mark) {
     }
     for (int x = 0; x < width; ++x) {
         int count = 0;
-        for (int y = 0; y < height; ++y)
+        for (int y = 0; y < height; ++y) {
             count += mark[y][x];
+        }
         const double share = double(count) / height;
         (x < width / 2 ? cover.left : cover.right) =
             std::max(x < width / 2 ? cover.left : cover.right, share);
