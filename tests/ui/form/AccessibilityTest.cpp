@@ -328,9 +328,7 @@ TEST_F(Accessibility, AddedTimeAndLowTimeAreTold) {
         GTEST_SKIP() << "no platform accessibility";
     }
     Find<SpinEdit>("SpinEdit1")->SetValue(2);
-    Find<QCheckBox>("CheckBox40Moves")->setChecked(true);
-    Find<SpinEdit>("SpinEditMoves")->SetValue(10);
-    Find<SpinEdit>("SpinEdit40Moves")->SetValue(1);
+    UseAddedTime(1, 10);
     Start();
     AccessibleEvents events;
     for (int move = 0; move < 19; ++move) {

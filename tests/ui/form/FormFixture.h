@@ -77,6 +77,12 @@ protected:
     }
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     void Start() { Click(Find<Button>("ButtonStart")); }
+    // Both clocks get `minutes` at the move `afterMoves`.
+    void UseAddedTime(std::int32_t minutes, std::int32_t afterMoves) {
+        Find<QCheckBox>("CheckBox40Moves")->setChecked(true);
+        Find<SpinEdit>("SpinEditMoves")->SetValue(afterMoves);
+        Find<SpinEdit>("SpinEdit40Moves")->SetValue(minutes);
+    }
     Side SideToMove() const { return form->Engine().State().SideToMove; }
     std::int32_t TimeLeft(Side side) const { return form->Engine().State().TimeLeft[side]; }
     // Lets the window lose and regain activation, as after another window.

@@ -164,9 +164,7 @@ TEST_F(Game, ATimeOutStopsTheClocksAndShowsTheBox) {
 TEST_F(Game, WholeGameWithIncrementAndAddedTime) {
     Find<SpinEdit>("SpinEdit1")->SetValue(1);
     Find<SpinEdit>("SpinEdit3")->SetValue(2);
-    Find<QCheckBox>("CheckBox40Moves")->setChecked(true);
-    Find<SpinEdit>("SpinEditMoves")->SetValue(10);
-    Find<SpinEdit>("SpinEdit40Moves")->SetValue(1);
+    UseAddedTime(1, 10);
     Start();
     for (int move = 0; move < 20; ++move) {
         Type(move % 2 == 0 ? Qt::Key_W : Qt::Key_B);

@@ -169,9 +169,7 @@ TEST_F(Translations, SpokenTexts) {
         GTEST_SKIP() << "no platform accessibility";
     }
     Find<SpinEdit>("SpinEdit1")->SetValue(2);
-    Find<QCheckBox>("CheckBox40Moves")->setChecked(true);
-    Find<SpinEdit>("SpinEditMoves")->SetValue(10);
-    Find<SpinEdit>("SpinEdit40Moves")->SetValue(1);
+    UseAddedTime(1, 10);
     AccessibleEvents events;
     const auto announced = [&] {
         const std::vector<QString> said = Announced(events);
