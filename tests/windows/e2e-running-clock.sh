@@ -72,17 +72,23 @@ same_files_as_zip
 check_value DisplayVersion "$version"
 echo "  the silent install over a clock ended it, saving, and replaced every file"
 
+# A silent run over a clock that does not end exits 2 and leaves every file
+# and the registry entry as they were before it ($before).
+expect_left_alone() { # what status log
+    [ "$2" -eq 2 ] || fail "$1 over a clock that does not end: status $2, not 2: $(cat "$3")"
+    local after
+    after=$(install_state)
+    [ "$before" = "$after" ] ||
+        fail "$1 over a clock that does not end changed: $(diff <(echo "$before") <(echo "$after"))"
+}
+
 make_old
 start_installed_clock 38
 kill -STOP "$clock_pid"
 before=$(install_state)
 run_setup /S
 kill -CONT "$clock_pid"
-[ "$setup_status" -eq 2 ] ||
-    fail "the silent install over a clock that does not end: status $setup_status, not 2: $(cat "$work/setup.log")"
-after=$(install_state)
-[ "$before" = "$after" ] ||
-    fail "the silent install over a clock that does not end changed: $(diff <(echo "$before") <(echo "$after"))"
+expect_left_alone "the silent install" "$setup_status" "$work/setup.log"
 # The uninstaller, run from a copy with _?= as NSIS has a caller do for its
 # status, which the copy it makes of itself otherwise keeps.
 cp "$home/uninstall.exe" "$work/uninstall-copy.exe"
@@ -91,11 +97,7 @@ status=0
 "$wine" "$(windows_path "$work/uninstall-copy.exe")" /S "_?=$("$wine" winepath -w "$home" | tr -d '\r')" \
     >"$work/uninstall.log" 2>&1 || status=$?
 kill -CONT "$clock_pid"
-[ "$status" -eq 2 ] ||
-    fail "the silent uninstall over a clock that does not end: status $status, not 2: $(cat "$work/uninstall.log")"
-after=$(install_state)
-[ "$before" = "$after" ] ||
-    fail "the silent uninstall over a clock that does not end changed: $(diff <(echo "$before") <(echo "$after"))"
+expect_left_alone "the silent uninstall" "$status" "$work/uninstall.log"
 close_clock
 grep -qx "Basetime=38" <(settings_text "$home") || fail "the stopped clock did not save 38 when closed"
 echo "  the silent install and uninstall over a clock that does not end exited with 2 and changed nothing"
