@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # A clock that runs out in the real window: the "Time's Out !" box comes a
 # minute and a tick after Start, OK closes it, the focus is back on Start, and
-# Enter starts a fresh game.
+# Enter starts a fresh game. Or, as the second argument says, a shutdown's
+# signal comes while the box stands: it answers the box and closes the window,
+# which saves, and the clock ends.
+#   timeout.sh CLOCK [answered | signalled]
 source "$(dirname "$0")/x11.sh"
+part=${2:-answered}
 
 start_x
 install_clock "$1" "$work/clock"
@@ -19,6 +23,17 @@ for _ in $(seq 900); do
     sleep 0.1
 done
 [ -n "$box" ] || fail "no time-out box within 90 seconds of Start"
+
+if [ "$part" = signalled ]; then
+    kill -TERM "$clock_pid"
+    wait "$clock_pid" || fail "the clock ended with status $?: $(cat "$work/clock.log")"
+    # The file held one key; the save writes all five.
+    grep -qx "Addtime=10" "$work/clock/Varnel.ini" ||
+        fail "SIGTERM while the time-out box stood did not save: $(cat "$work/clock/Varnel.ini")"
+    echo "timeout, signalled: passed"
+    exit 0
+fi
+[ "$part" = answered ] || fail "no such part: $part"
 
 xdotool windowactivate --sync "$box"
 press Return # OK is the box's default button
