@@ -144,6 +144,15 @@ Phrase AddedTimeAnnouncement(const ClockState& state, std::int32_t addedTenths) 
                 {SwitchAnnouncement(state), SpokenTime(addedTenths)});
 }
 
+std::optional<Phrase> SwitchOutcomeAnnouncement(const ClockState& state,
+                                                const SwitchOutcome& outcome) {
+    if (!outcome.Passed) {
+        return std::nullopt;
+    }
+    return outcome.AddedTime > 0 ? AddedTimeAnnouncement(state, outcome.AddedTime)
+                                 : SwitchAnnouncement(state);
+}
+
 Phrase LowTimeAnnouncement(Side side, std::int32_t thresholdTenths) {
     return Text(QT_TRANSLATE_NOOP("AccessibleTexts", "%1, %2 left"),
                 {SideName(side), SpokenTime(thresholdTenths)});

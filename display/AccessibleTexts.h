@@ -10,10 +10,12 @@
 // a Phrase (display/Translatable.h), its English as the comments show.
 #pragma once
 
+#include "clock/ClockEngine.h"
 #include "clock/ClockState.h"
 #include "display/Translatable.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +76,12 @@ Phrase SwitchAnnouncement(const ClockState& state);
 // What a switch that grants the added time says: "White to move, both
 // clocks get 10 minutes".
 Phrase AddedTimeAnnouncement(const ClockState& state, std::int32_t addedTenths);
+
+// What a switch that did `outcome` says, with `state` as it left it: the
+// added time where both clocks got it, else the side now to move; nothing
+// where no move passed (the guard was up, or no clock ran).
+std::optional<Phrase> SwitchOutcomeAnnouncement(const ClockState& state,
+                                                const SwitchOutcome& outcome);
 
 // The warning as the running clock falls to a threshold of low time:
 // "Black, 30 seconds left".

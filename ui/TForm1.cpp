@@ -396,6 +396,7 @@ void TForm1::ApplyRunState() {
     for (const RunMember member : AllRunMembers) {
         SetMemberEnabled(member, IsEnabled(member, engine_.Flags()));
     }
+    ShowWindowKeys(); // the window's name tells the run state
 }
 
 void TForm1::SetMemberEnabled(RunMember member, bool enabled) {
@@ -404,7 +405,6 @@ void TForm1::SetMemberEnabled(RunMember member, bool enabled) {
     } else {
         SetControlEnabled(RunButton(member), enabled);
     }
-    ShowWindowKeys(); // the window's name tells the run state
 }
 
 QPushButton* TForm1::RunButton(RunMember member) const {

@@ -65,15 +65,10 @@ void TForm1::Announce(const Phrase& message) {
     announcer_->Announce(Translated(message));
 }
 
-// A switch that passed nothing (the guard was up, or no clock ran) says
-// nothing.
 void TForm1::AnnounceSwitch(const SwitchOutcome& outcome) {
-    if (!outcome.Passed) {
-        return;
+    if (const std::optional<Phrase> message = SwitchOutcomeAnnouncement(engine_.State(), outcome)) {
+        Announce(*message);
     }
-    const ClockState& state = engine_.State();
-    Announce(outcome.AddedTime > 0 ? AddedTimeAnnouncement(state, outcome.AddedTime)
-                                   : SwitchAnnouncement(state));
 }
 
 void TForm1::AnnounceRunChange(RunChange change) {

@@ -115,11 +115,7 @@ QAccessibleInterface* InnerEditAccessible(const QString& key, QObject* object) {
 SpinEdit::SpinEdit(QWidget* parent)
     : QSpinBox(parent) {
     InstallAccessibleFactory<SpinEdit, SpinEditAccessible>();
-    static const bool innerEditInstalled = [] {
-        QAccessible::installFactory(InnerEditAccessible);
-        return true;
-    }();
-    (void)innerEditInstalled;
+    InstallFactoryOnce<InnerEditAccessible>();
     auto* style = new SpinRepeatStyle;
     style->setParent(this);
     setStyle(style);
